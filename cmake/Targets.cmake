@@ -1,0 +1,33 @@
+# Project-wide compile flags and the helpers that define one library per src/ folder.
+
+add_library(hb_flags INTERFACE)
+target_compile_options(hb_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+target_compile_definitions(hb_flags INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+if(HB_SANITIZE)
+  target_compile_options(hb_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(hb_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+set(HB_ALL_LIBRARIES "" CACHE INTERNAL "")
+
+# hb_library(NAME FOLDER [DEPS ...]): a static library of every .cpp under src/FOLDER.
+function(hb_library name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC hb_flags ${ARGN})
+  set(HB_ALL_LIBRARIES ${HB_ALL_LIBRARIES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# Components register themselves from static initialisers, so programs take every
+# object file of the game's libraries, not only those something refers to.
+function(hb_link_game target)
+  target_link_libraries(${target} PRIVATE ${HB_ALL_LIBRARIES})
+  set(archives "")
+  foreach(lib ${HB_ALL_LIBRARIES})
+    list(APPEND archives "$<TARGET_FILE:${lib}>")
+  endforeach()
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
+endfunction()

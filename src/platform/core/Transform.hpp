@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/core/Math.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace hb {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+// Position, rotation and scale of a scene object relative to its parent, and its ordered children.
+class Transform {
+public:
+    explicit Transform(GameObject& owner)
+        : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    Vec3 localEulerAngles() const;
+    void setLocalPosition(Vec3 position);
+    void setLocalRotation(Quat rotation);
+    void setLocalScale(Vec3 scale);
+    void setLocalEulerAngles(Vec3 degrees);
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 eulerAngles() const;
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 position);
+    void setRotation(Quat rotation);
+    void setEulerAngles(Vec3 degrees);
+    void setPositionAndRotation(Vec3 position, Quat rotation);
+
+    Vec3 forward() const { return rotation() * math::forward; }
+    Vec3 right() const { return rotation() * math::right; }
+    Vec3 up() const { return rotation() * math::up; }
+
+    const Mat4& localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+    Vec3 transformPoint(Vec3 point) const;
+    Vec3 inverseTransformPoint(Vec3 point) const;
+    Vec3 transformDirection(Vec3 direction) const; // rotation only
+    Vec3 inverseTransformDirection(Vec3 direction) const;
+    Vec3 transformVector(Vec3 vector) const; // rotation and scale
+    Vec3 inverseTransformVector(Vec3 vector) const;
+
+    void translate(Vec3 offset, Space relativeTo = Space::Self);
+    void rotate(Vec3 eulerDegrees, Space relativeTo = Space::Self);
+    void rotate(Vec3 axis, float degrees, Space relativeTo = Space::Self);
+    void lookAt(Vec3 target, Vec3 worldUp = math::up);
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose unless told otherwise. A null parent makes the object a root of its scene.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name, or a path of names separated by "/".
+    Transform* find(std::string_view path) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+    Transform& root();
+    bool isChildOf(const Transform& ancestor) const; // true for itself too
+
+    // Set by every change of the world pose (also through a parent); cleared by whoever tracks it.
+    bool hasChanged = true;
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    void markDirty();
+    void detachFromParent();
+
+    GameObject& owner_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable Mat4 world_{1.0f};
+    mutable bool worldDirty_ = true;
+};
+
+} // namespace hb

@@ -1,0 +1,54 @@
+#include "platform/core/TypeInfo.hpp"
+
+#include <map>
+
+namespace hb {
+namespace {
+std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>>& types() {
+    static std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> t;
+    return t;
+}
+} // namespace
+
+const MethodInfo* TypeInfo::findMethod(std::string_view methodName) const {
+    for (const TypeInfo* t = this; t != nullptr; t = t->base) {
+        for (const auto& m : t->methods) {
+            if (m.name == methodName) {
+                return &m;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool TypeInfo::isA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t != nullptr; t = t->base) {
+        if (t == &other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TypeInfo& TypeRegistry::add(std::string name, const TypeInfo* base) {
+    auto& slot = types()[name];
+    slot = std::make_unique<TypeInfo>();
+    slot->name = std::move(name);
+    slot->base = base;
+    return *slot;
+}
+
+const TypeInfo* TypeRegistry::find(std::string_view name) {
+    auto it = types().find(name);
+    return it == types().end() ? nullptr : it->second.get();
+}
+
+std::vector<const TypeInfo*> TypeRegistry::all() {
+    std::vector<const TypeInfo*> out;
+    for (const auto& [name, info] : types()) {
+        out.push_back(info.get());
+    }
+    return out;
+}
+
+} // namespace hb

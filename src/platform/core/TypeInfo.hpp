@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/core/FieldInfo.hpp"
+#include "platform/core/MessageArg.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hb {
+
+class Behaviour;
+
+struct MethodInfo {
+    std::string name;
+    std::function<void(Behaviour&, const MessageArg&)> call;
+};
+
+// What the runtime knows of one behaviour type: its name, base, factory, the methods that may be
+// called by name, and its serialised fields.
+class TypeInfo {
+public:
+    std::string name;
+    const TypeInfo* base = nullptr;
+    std::function<std::unique_ptr<Behaviour>()> create; // empty for abstract types
+    std::vector<MethodInfo> methods;
+    std::vector<FieldInfo> fields;
+
+    const MethodInfo* findMethod(std::string_view methodName) const; // this type, then its bases
+    bool isA(const TypeInfo& other) const;
+};
+
+class TypeRegistry {
+public:
+    static TypeInfo& add(std::string name, const TypeInfo* base);
+    static const TypeInfo* find(std::string_view name);
+    static std::vector<const TypeInfo*> all();
+};
+
+// Handed to a type's description function to declare its methods (and fields).
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info)
+        : info_(info) {}
+
+    TypeBuilder& method(std::string name, void (T::*fn)()) {
+        info_.methods.push_back(
+            {std::move(name), [fn](Behaviour& b, const MessageArg&) { (static_cast<T&>(b).*fn)(); }});
+        return *this;
+    }
+
+    template <class A>
+    TypeBuilder& method(std::string name, void (T::*fn)(A)) {
+        using Arg = std::decay_t<A>;
+        info_.methods.push_back({std::move(name), [fn](Behaviour& b, const MessageArg& arg) {
+                                     (static_cast<T&>(b).*fn)(messageArgAs<Arg>(arg));
+                                 }});
+        return *this;
+    }
+
+    TypeInfo& info() { return info_; }
+
+    static const TypeInfo& define(const char* name, void (*describe)(TypeBuilder&)) {
+        const TypeInfo* base = nullptr;
+        if constexpr (!std::is_same_v<T, typename T::BaseType>) {
+            base = &T::BaseType::staticType();
+        }
+        TypeInfo& info = TypeRegistry::add(name, base);
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            info.create = [] { return std::unique_ptr<Behaviour>(new T()); };
+        }
+        TypeBuilder builder(info);
+        describe(builder);
+        return info;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+} // namespace hb
+
+// In the class body: HB_BEHAVIOUR(Type, BaseType)
+#define HB_BEHAVIOUR(Type, Base)                                                                             \
+public:                                                                                                      \
+    using BaseType = Base;                                                                                   \
+    static const ::hb::TypeInfo& staticType();                                                               \
+    const ::hb::TypeInfo& type() const override {                                                            \
+        return staticType();                                                                                 \
+    }                                                                                                        \
+                                                                                                             \
+private:
+
+// In the source file, followed by the body that declares methods and fields through `type`:
+//   HB_DEFINE_BEHAVIOUR(GameScript) { type.method("stopTime", &GameScript::stopTime); }
+#define HB_DEFINE_BEHAVIOUR(Type)                                                                            \
+    static void hbDescribe##Type(::hb::TypeBuilder<Type>&);                                                  \
+    const ::hb::TypeInfo& Type::staticType() {                                                               \
+        static const ::hb::TypeInfo& info = ::hb::TypeBuilder<Type>::define(#Type, &hbDescribe##Type);       \
+        return info;                                                                                         \
+    }                                                                                                        \
+    [[maybe_unused]] static const ::hb::TypeInfo& hbRegistered##Type = Type::staticType();                   \
+    static void hbDescribe##Type([[maybe_unused]] ::hb::TypeBuilder<Type>& type)

@@ -1,0 +1,51 @@
+#include "platform/core/Log.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace hb::test {
+namespace {
+
+TEST(LogText, ColourTags) {
+    struct Case {
+        const char* in;
+        const char* plain;
+        const char* ansi;
+    };
+    const Case cases[] = {
+        {"<color=red>wrecked</color> truck", "wrecked truck", "\x1b[31mwrecked\x1b[0m truck"},
+        {"<color=orange>a</color><color=blue>b</color>", "ab", "\x1b[38;5;208ma\x1b[0m\x1b[34mb\x1b[0m"},
+        {"<color=yellow>y</color> <color=purple>p</color>", "y p", "\x1b[33my\x1b[0m \x1b[35mp\x1b[0m"},
+        {"no tags < here", "no tags < here", "no tags < here"},
+        {"<color=red>unclosed", "unclosed", "\x1b[31munclosed"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Log::stripTags(c.in), c.plain);
+        EXPECT_EQ(Log::toAnsi(c.in), c.ansi);
+    }
+}
+
+TEST(LogText, FileGetsPlainLinesAndHistoryCountsErrors) {
+    auto path = std::filesystem::temp_directory_path() / "hb_log_test.txt";
+    std::filesystem::remove(path);
+    Log::openFile(path.string());
+    Log::clearHistory();
+    std::size_t errorsBefore = Log::errorCount();
+    Log::info("<color=blue>level start</color>");
+    Log::error("<color=red>awake game failed </color>x");
+    Log::openFile("");
+    EXPECT_EQ(Log::errorCount(), errorsBefore + 1);
+    ASSERT_EQ(Log::history().size(), 2u);
+    EXPECT_EQ(Log::history()[1].level, LogLevel::Error);
+    std::ifstream in(path);
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(first, "level start");
+    EXPECT_EQ(second, "error: awake game failed x");
+    std::filesystem::remove(path);
+}
+
+} // namespace
+} // namespace hb::test
