@@ -1,0 +1,49 @@
+#include "platform/store/SqliteConnection.hpp"
+
+#include "platform/store/SqliteError.hpp"
+
+#include <sqlite3.h>
+
+namespace hb {
+namespace {
+
+// How long a write waits for another connection (another instance of the game) to finish.
+constexpr int busyTimeoutMs = 1000;
+
+} // namespace
+
+SqliteConnection::SqliteConnection(const std::string& path) {
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        // The handle exists even when opening fails, and carries the message.
+        std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw SqliteError(rc, "cannot open: " + message);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+}
+
+SqliteConnection::~SqliteConnection() {
+    sqlite3_close(db_);
+}
+
+void SqliteConnection::execute(const char* sql) {
+    check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql);
+}
+
+void SqliteConnection::rollback() noexcept {
+    // A failed statement may already have ended the transaction itself.
+    if (sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void SqliteConnection::check(int resultCode, const char* what) const {
+    if (resultCode != SQLITE_OK && resultCode != SQLITE_ROW && resultCode != SQLITE_DONE) {
+        throw SqliteError(resultCode, std::string(what) + ": " + sqlite3_errmsg(db_));
+    }
+}
+
+} // namespace hb

@@ -1,0 +1,16 @@
+#include "platform/store/SqliteError.hpp"
+
+#include <sqlite3.h>
+
+namespace hb {
+
+SqliteError::SqliteError(int code, const std::string& message)
+    : std::runtime_error(message)
+    , code_(code) {}
+
+bool SqliteError::busy() const {
+    int primary = code_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+} // namespace hb
