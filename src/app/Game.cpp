@@ -1,11 +1,15 @@
 #include "app/Game.hpp"
 
 #include "app/HeadlessDriver.hpp"
+#include "app/StoreCommitter.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/World.hpp"
+#include "platform/store/PreferenceJson.hpp"
+#include "platform/store/PreferenceStore.hpp"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace hb::app {
 
@@ -34,17 +38,30 @@ const char* unavailableFlag(const Options& o) {
     if (!o.report.empty()) {
         return "--report";
     }
-    if (!o.dataDir.empty()) {
-        return "--data-dir";
-    }
-    if (o.prefsDump) {
-        return "--prefs-dump";
-    }
-    if (!o.headless) {
+    if (!o.headless && !o.prefsDump) {
         return "a windowed run (use --headless)";
     }
     return nullptr;
 }
+
+// The store, the log and the analytics file live in the data folder.
+std::filesystem::path openDataFolder(const Options& options) {
+    std::filesystem::path dataDir =
+        options.dataDir.empty() ? PreferenceStore::defaultDataDir() : std::filesystem::path(options.dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    Log::openFile((dataDir / "haulbound.log").string());
+    PreferenceStore::setCurrent(PreferenceStore::open(dataDir));
+    return dataDir;
+}
+
+// Closes the store while the log is still open, so its last commit can report a failure.
+struct DataFolderCloser {
+    ~DataFolderCloser() {
+        PreferenceStore::setCurrent(nullptr);
+        Log::openFile("");
+    }
+};
 } // namespace
 
 int runGame(const Options& options) {
@@ -52,8 +69,16 @@ int runGame(const Options& options) {
         std::fprintf(stderr, "haulbound: %s is not available yet\n", flag);
         return 2;
     }
+    openDataFolder(options);
+    DataFolderCloser closer;
+    if (options.prefsDump) {
+        std::printf("%s\n", preferencesToJson(PreferenceStore::current()).dump(2).c_str());
+        return 0;
+    }
     Random::seed(options.seed.value_or(12345u));
     World world;
+    StoreCommitter storeCommitter;
+    world.addSystem(storeCommitter);
     HeadlessDriver driver(world);
     driver.run(options.maxSeconds.value_or(10.0));
     Log::info("ran " + std::to_string(world.frameCount()) + " frames");

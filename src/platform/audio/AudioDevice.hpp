@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/audio/AudioListener.hpp"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace hb {
+
+class AudioContext;
+
+enum class AudioOutput {
+    Speakers, // the default output device; silent output when there is none
+    Silent,   // mixed in real time and discarded (headless runs, tests)
+};
+
+// The sound output of the process. Silent output behaves like speakers (sources play, advance
+// and finish in real time) so the same game code runs unheard. If nothing at all can be opened,
+// one error is logged and every audio call does nothing. Use from the main thread.
+class AudioDevice {
+public:
+    explicit AudioDevice(AudioOutput output = AudioOutput::Speakers);
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // The device opened last and not yet closed, or nullptr. Voices play through it, so game
+    // scripts need not pass a device around.
+    static AudioDevice* current();
+
+    bool isOpen() const { return context_ != nullptr; }
+    // True when this device discards its sound itself: silent output, or none at all. (OpenAL's
+    // own configuration may still route speakers to a null driver.)
+    bool isSilent() const;
+    // The output device's name ("" when none is open).
+    std::string outputName() const;
+    // Sources held by voices and their one-shots right now.
+    std::size_t sourcesInUse() const;
+
+    AudioListener& listener() { return listener_; }
+
+private:
+    friend class AudioVoice;
+
+    std::shared_ptr<AudioContext> context_;
+    AudioListener listener_;
+};
+
+} // namespace hb

@@ -1,0 +1,65 @@
+#include "platform/store/PreferenceStore.hpp"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace hb::test {
+namespace {
+
+struct GameRun {
+    int exitCode;
+    std::string output;
+};
+
+GameRun runGame(const std::string& arguments) {
+    std::string command = std::string(HB_HAULBOUND) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        output.append(buffer.data(), n);
+    }
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(Executable, ExitCodesOfTheCommandLine) {
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string outputContains;
+    };
+    const std::vector<Case> cases = {
+        {"--help", 0, "--max-seconds S"},
+        {"--version", 0, "haulbound "},
+        {"--no-such-flag", 2, "unknown flag \"--no-such-flag\""},
+        {"--level", 2, "--level needs a value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        GameRun run = runGame(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.output.find(c.outputContains), std::string::npos) << run.output;
+    }
+}
+
+TEST(Executable, PrefsDumpPrintsTheStoreOfTheDataFolder) {
+    auto dir = std::filesystem::temp_directory_path() / "hb_exec_prefs";
+    std::filesystem::remove_all(dir);
+    {
+        auto store = PreferenceStore::open(dir);
+        store->setInt("money", 50000);
+        store->setString("SelectedVehicleName", "Mack DM600");
+    }
+    GameRun run = runGame("--data-dir " + dir.string() + " --prefs-dump");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("\"money\": 50000"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"SelectedVehicleName\": \"Mack DM600\""), std::string::npos) << run.output;
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace hb::test
