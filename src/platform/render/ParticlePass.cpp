@@ -1,0 +1,145 @@
+#include "platform/render/ParticlePass.hpp"
+
+#include "platform/render/Texture.hpp"
+
+#include <algorithm>
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+namespace hb {
+namespace {
+
+constexpr int kSpriteUnit = 0;
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec2 aCorner;       // -0.5 .. 0.5
+layout(location = 1) in vec4 aPositionSize; // per particle
+layout(location = 2) in vec4 aColour;       // per particle
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vUv;
+out vec4 vColour;
+out vec3 vWorldPosition;
+void main() {
+    vec3 world = aPositionSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aPositionSize.w;
+    vUv = aCorner + 0.5;
+    vColour = aColour;
+    vWorldPosition = world;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+in vec3 vWorldPosition;
+out vec4 fragColour;
+uniform sampler2D uSprite;
+uniform vec3 uCameraPosition;
+uniform vec3 uLight; // linear
+uniform int uAdditive;
+void main() {
+    vec4 texel = texture(uSprite, vUv);
+    vec3 colour = toLinear(vColour.rgb * texel.rgb) * uLight;
+    float visibility = fogVisibility(length(uCameraPosition - vWorldPosition));
+    colour = uAdditive == 1 ? colour * visibility : mix(uFogColour, colour, visibility);
+    fragColour = vec4(toDisplay(colour), vColour.a * texel.a);
+}
+)";
+
+// Triangle strip of one quad.
+constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+
+} // namespace
+
+ParticlePass::ParticlePass(const Texture& defaultSprite)
+    : defaultSprite_(defaultSprite)
+    , program_("particles", kVertex, std::string(FogShading::glsl()) + kFragment)
+    , fog_(program_)
+    , viewProjection_(program_.location("uViewProjection"))
+    , cameraRight_(program_.location("uCameraRight"))
+    , cameraUp_(program_.location("uCameraUp"))
+    , cameraPosition_(program_.location("uCameraPosition"))
+    , light_(program_.location("uLight"))
+    , additive_(program_.location("uAdditive")) {
+    program_.use();
+    glUniform1i(program_.location("uSprite"), kSpriteUnit);
+
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &cornerBuffer_);
+    glGenBuffers(1, &instanceBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Particle), reinterpret_cast<const void*>(0));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
+                          reinterpret_cast<const void*>(offsetof(Particle, colour)));
+    glVertexAttribDivisor(2, 1);
+    glBindVertexArray(0);
+}
+
+ParticlePass::~ParticlePass() {
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(1, &cornerBuffer_);
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+int ParticlePass::draw(const RenderFrame& frame, const glm::mat4& viewProjection,
+                       RenderQuality::AnisotropicFiltering filtering) {
+    const CameraView& camera = frame.camera;
+    const glm::vec3 forward = camera.forward();
+    const glm::vec3 up = camera.up();
+    const glm::vec3 right = glm::cross(up, forward);
+    const glm::vec3 sceneLight = glm::min(ShaderProgram::toLinear(frame.ambient) +
+                                              ShaderProgram::toLinear(frame.sun.colour) * frame.sun.intensity,
+                                          glm::vec3(1.0f));
+
+    program_.use();
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(cameraRight_, 1, glm::value_ptr(right));
+    glUniform3fv(cameraUp_, 1, glm::value_ptr(up));
+    glUniform3fv(cameraPosition_, 1, glm::value_ptr(camera.position));
+    fog_.apply(frame.fog);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+
+    int drawCalls = 0;
+    for (const ParticleBatch& batch : frame.particles) {
+        if (batch.particles.empty()) {
+            continue;
+        }
+        sorted_.assign(batch.particles.begin(), batch.particles.end());
+        if (!batch.additive) {
+            // Alpha blending needs the farthest first.
+            const auto depth = [&](const Particle& particle) { return glm::dot(particle.position - camera.position, forward); };
+            std::sort(sorted_.begin(), sorted_.end(),
+                      [&](const Particle& a, const Particle& b) { return depth(a) > depth(b); });
+        }
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(Particle)), sorted_.data(),
+                     GL_STREAM_DRAW);
+        (batch.texture != nullptr ? *batch.texture : defaultSprite_).bind(kSpriteUnit, filtering);
+        glUniform3fv(light_, 1, glm::value_ptr(batch.lit ? sceneLight : glm::vec3(1.0f)));
+        glUniform1i(additive_, batch.additive ? 1 : 0);
+        glBlendFunc(GL_SRC_ALPHA, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(sorted_.size()));
+        ++drawCalls;
+    }
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    return drawCalls;
+}
+
+} // namespace hb

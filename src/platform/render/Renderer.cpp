@@ -1,0 +1,195 @@
+#include "platform/render/Renderer.hpp"
+
+#include "platform/render/Frustum.hpp"
+#include "platform/render/GlErrors.hpp"
+#include "platform/render/LitPass.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/ParticlePass.hpp"
+#include "platform/render/RenderTarget.hpp"
+#include "platform/render/ShadowMap.hpp"
+#include "platform/render/SkyPass.hpp"
+#include "platform/render/Texture.hpp"
+#include "platform/render/TextureGenerator.hpp"
+#include "platform/render/Window.hpp"
+
+#include <algorithm>
+#include <epoxy/gl.h>
+#include <tuple>
+#include <vector>
+
+namespace hb {
+namespace {
+
+constexpr int kSpriteSize = 64;
+
+Texture::Settings clampedSprite() {
+    Texture::Settings settings;
+    settings.wrap = Texture::Wrap::Clamp;
+    return settings;
+}
+
+} // namespace
+
+struct Renderer::Impl {
+    explicit Impl(Window& target)
+        : window(target)
+        , white(Image(1, 1, {255, 255, 255, 255}))
+        , sprite(TextureGenerator::softDisc(kSpriteSize), clampedSprite())
+        , lit(white)
+        , particles(sprite) {
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    }
+
+    void render(const RenderFrame& frame);
+    void collect(const RenderFrame& frame, const Frustum& view);
+    unsigned int beginTarget(glm::ivec2 size);
+    void drawItems(const std::vector<const DrawItem*>& items);
+
+    Window& window;
+    RenderQuality quality;
+    RenderStats stats;
+    int maxSamples = 0;
+    Texture white;
+    Texture sprite;
+    LitPass lit;
+    SkyPass sky;
+    ParticlePass particles;
+    std::unique_ptr<ShadowMap> shadowMap;
+    std::unique_ptr<RenderTarget> multisampled;
+    std::vector<const DrawItem*> opaque;
+    std::vector<const DrawItem*> seeThrough;
+};
+
+void Renderer::Impl::render(const RenderFrame& frame) {
+    stats = {};
+    const glm::ivec2 size = window.drawableSize();
+    if (size.x <= 0 || size.y <= 0) {
+        return; // minimised
+    }
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    const glm::mat4 viewProjection = frame.camera.projection(aspect) * frame.camera.view();
+    const Frustum view(viewProjection);
+    collect(frame, view);
+
+    const ShadowMap* shadow = nullptr;
+    if (quality.shadows && frame.sun.intensity > 0.0f) {
+        if (!shadowMap || shadowMap->size() != quality.shadowMapSize) {
+            shadowMap = std::make_unique<ShadowMap>(quality.shadowMapSize);
+        }
+        stats.drawCalls += shadowMap->render(frame, aspect, quality.shadowDistance);
+        shadow = shadowMap.get();
+    }
+
+    const unsigned int drawTarget = beginTarget(size);
+    const glm::vec3 clear = frame.camera.clear == CameraView::Clear::Colour ? frame.camera.clearColour : frame.sky.horizon;
+    glClearColor(clear.x, clear.y, clear.z, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW); // see MeshData
+    glDisable(GL_BLEND);
+
+    lit.begin(frame, viewProjection, view, shadow);
+    drawItems(opaque);
+    if (frame.camera.clear == CameraView::Clear::Sky) {
+        sky.draw(frame, aspect);
+        ++stats.drawCalls;
+    }
+    if (!seeThrough.empty()) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        lit.use();
+        drawItems(seeThrough);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    stats.drawCalls += particles.draw(frame, viewProjection, quality.anisotropicFiltering);
+
+    const unsigned int windowTarget = window.framebuffer();
+    if (drawTarget != windowTarget) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawTarget);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, windowTarget);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
+    }
+    logGlErrors("Renderer::render");
+}
+
+void Renderer::Impl::collect(const RenderFrame& frame, const Frustum& view) {
+    opaque.clear();
+    seeThrough.clear();
+    for (const DrawItem& item : frame.items) {
+        if (item.mesh == nullptr || item.material == nullptr || item.mesh->indexCount() == 0) {
+            continue;
+        }
+        const Mesh::Sphere bounds = item.mesh->worldBounds(item.model);
+        if (!view.intersectsSphere(bounds.centre, bounds.radius)) {
+            ++stats.culledItems;
+            continue;
+        }
+        (item.material->blend == Material::Blend::Opaque ? opaque : seeThrough).push_back(&item);
+    }
+    // Opaque: one state change per material, then per mesh. See-through: far to near, for blending.
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
+        return std::tie(a->material, a->mesh) < std::tie(b->material, b->mesh);
+    });
+    const glm::vec3 eye = frame.camera.position;
+    const glm::vec3 forward = frame.camera.forward();
+    const auto depth = [&](const DrawItem* item) { return glm::dot(glm::vec3(item->model[3]) - eye, forward); };
+    std::sort(seeThrough.begin(), seeThrough.end(),
+              [&](const DrawItem* a, const DrawItem* b) { return depth(a) > depth(b); });
+}
+
+unsigned int Renderer::Impl::beginTarget(glm::ivec2 size) {
+    const int samples = quality.antiAliasingSamples > 1 ? std::min(quality.antiAliasingSamples, maxSamples) : 0;
+    unsigned int target = window.framebuffer();
+    if (samples > 1) {
+        if (!multisampled || multisampled->size() != size || multisampled->samples() != samples) {
+            multisampled.reset();
+            multisampled = std::make_unique<RenderTarget>(size, samples);
+        }
+        target = multisampled->framebuffer();
+    } else {
+        multisampled.reset();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    return target;
+}
+
+void Renderer::Impl::drawItems(const std::vector<const DrawItem*>& items) {
+    const Material* bound = nullptr;
+    for (const DrawItem* item : items) {
+        if (item->material != bound) {
+            bound = item->material;
+            lit.bindMaterial(*bound, quality.anisotropicFiltering);
+            if (bound->blend != Material::Blend::Opaque) {
+                glBlendFunc(GL_SRC_ALPHA, bound->blend == Material::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            }
+            ++stats.materialChanges;
+        }
+        stats.triangles += lit.draw(*item);
+        ++stats.drawCalls;
+    }
+}
+
+Renderer::Renderer(Window& window)
+    : impl_(std::make_unique<Impl>(window)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::setQuality(const RenderQuality& quality) { impl_->quality = quality; }
+
+const RenderQuality& Renderer::quality() const { return impl_->quality; }
+
+int Renderer::maxSamples() const { return impl_->maxSamples; }
+
+void Renderer::render(const RenderFrame& frame) { impl_->render(frame); }
+
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+} // namespace hb

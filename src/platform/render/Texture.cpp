@@ -1,0 +1,86 @@
+#include "platform/render/Texture.hpp"
+
+#include "platform/core/Log.hpp"
+
+#include <algorithm>
+#include <epoxy/gl.h>
+
+namespace hb {
+namespace {
+
+// Forced filtering lifts every texture to at least this level.
+constexpr float kForcedAnisotropy = 8.0f;
+
+} // namespace
+
+Texture::Texture(const Image& image, const Settings& settings)
+    : settings_(settings) {
+    Image upload = image;
+    if (upload.empty()) {
+        Log::error("Texture made from an empty image; using plain white");
+        upload = Image(1, 1, {255, 255, 255, 255});
+    }
+    // GL's first row is v = 0, the bottom of the picture.
+    upload.flipRows();
+    width_ = upload.width();
+    height_ = upload.height();
+
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, upload.data());
+    const GLint wrap = settings.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (settings.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+}
+
+Texture::~Texture() { glDeleteTextures(1, &handle_); }
+
+void Texture::bind(int unit, RenderQuality::AnisotropicFiltering filtering) const {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    const float anisotropy = anisotropyFor(filtering, settings_.anisotropyLevel, maxAnisotropy());
+    if (anisotropy != appliedAnisotropy_) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+        appliedAnisotropy_ = anisotropy;
+    }
+}
+
+float Texture::anisotropyFor(RenderQuality::AnisotropicFiltering filtering, int requestedLevel,
+                             float maxSupported) {
+    const auto requested = static_cast<float>(std::max(requestedLevel, 1));
+    float level = 1.0f;
+    switch (filtering) {
+    case RenderQuality::AnisotropicFiltering::Off:
+        break;
+    case RenderQuality::AnisotropicFiltering::PerTexture:
+        level = requested;
+        break;
+    case RenderQuality::AnisotropicFiltering::Forced:
+        level = std::max(requested, kForcedAnisotropy);
+        break;
+    }
+    return std::clamp(level, 1.0f, std::max(maxSupported, 1.0f));
+}
+
+float Texture::maxAnisotropy() {
+    static const float maximum = [] {
+        if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
+            !epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+            return 1.0f;
+        }
+        GLfloat supported = 1.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &supported);
+        return supported;
+    }();
+    return maximum;
+}
+
+} // namespace hb

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/Image.hpp"
+#include "platform/render/RenderQuality.hpp"
+
+namespace hb {
+
+// An image on the GPU, sampled with v = 0 at the image's bottom row. Needs a current GL context.
+class Texture {
+public:
+    enum class Wrap { Repeat, Clamp };
+    struct Settings {
+        Wrap wrap = Wrap::Repeat;
+        bool mipmaps = true;
+        int anisotropyLevel = 1; // above 1 asks for anisotropic filtering
+    };
+
+    // An empty image is logged as an error and gives a white 1 x 1 texture.
+    explicit Texture(const Image& image, const Settings& settings);
+    explicit Texture(const Image& image) : Texture(image, Settings{}) {}
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const Settings& settings() const { return settings_; }
+
+    // Binds to a texture unit, filtered as the quality setting says.
+    void bind(int unit, RenderQuality::AnisotropicFiltering filtering) const;
+
+    // The anisotropy a texture gets under a quality setting, given the GPU's maximum (1 without support).
+    static float anisotropyFor(RenderQuality::AnisotropicFiltering filtering, int requestedLevel,
+                               float maxSupported);
+    // The GPU's maximum anisotropy; 1 where anisotropic filtering is not supported.
+    static float maxAnisotropy();
+
+private:
+    unsigned int handle_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    Settings settings_;
+    mutable float appliedAnisotropy_ = 1.0f;
+};
+
+} // namespace hb

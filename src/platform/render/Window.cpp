@@ -1,0 +1,176 @@
+#include "platform/render/Window.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/render/RenderTarget.hpp"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <string_view>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+namespace hb {
+namespace {
+
+constexpr int kRequiredGlVersion = 33; // 3.3, as epoxy counts
+
+// Mesa loads its driver with the first context and unloads it with the last. Keeping it resident spares
+// reloading it for every window and keeps the driver's own allocations visible to the leak checker,
+// which cannot attribute memory held by a module that is gone.
+void keepGlDriversLoaded() {
+#if defined(__linux__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (std::string_view(info->dlpi_name).ends_with("_dri.so")) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+std::string sdlError(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
+
+} // namespace
+
+struct Window::Impl {
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool offscreen = false;
+    std::unique_ptr<RenderTarget> offscreenTarget;
+
+    ~Impl() {
+        offscreenTarget.reset();
+        if (context != nullptr) {
+            SDL_GL_DeleteContext(context);
+        }
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+        }
+        if (videoStarted) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+};
+
+Window::OpenResult Window::open(const Settings& settings) {
+    auto impl = std::make_unique<Impl>();
+    if (settings.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return {nullptr, sdlError("Cannot start the video system")};
+    }
+    impl->videoStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // Without a display SDL may fall back to its offscreen driver even when a window was asked for.
+    impl->offscreen = settings.offscreen || std::string_view(driver != nullptr ? driver : "") == "offscreen";
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    const auto flagIf = [](bool condition, SDL_WindowFlags flag) { return condition ? static_cast<Uint32>(flag) : Uint32{0}; };
+    flags |= flagIf(settings.resizable, SDL_WINDOW_RESIZABLE);
+    flags |= flagIf(impl->offscreen, SDL_WINDOW_HIDDEN);
+    flags |= flagIf(settings.fullscreen, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    settings.size.x, settings.size.y, flags);
+    if (impl->window == nullptr) {
+        return {nullptr, sdlError("Cannot open a window")};
+    }
+    impl->context = SDL_GL_CreateContext(impl->window);
+    if (impl->context == nullptr) {
+        return {nullptr, sdlError("Cannot create an OpenGL 3.3 core context")};
+    }
+    if (epoxy_gl_version() < kRequiredGlVersion) {
+        return {nullptr, "OpenGL 3.3 is needed, this system offers " +
+                             std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION)))};
+    }
+    keepGlDriversLoaded();
+    Log::info("OpenGL " + std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + driver + " video" +
+              (impl->offscreen ? ", offscreen)" : ")"));
+
+    std::unique_ptr<Window> window(new Window(std::move(impl)));
+    window->setVsync(settings.vsync);
+    window->matchOffscreenTarget();
+    return {std::move(window), {}};
+}
+
+Window::Window(std::unique_ptr<Impl> impl)
+    : impl_(std::move(impl)) {}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(impl_->window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::drawableSize() const {
+    if (impl_->offscreenTarget) {
+        return impl_->offscreenTarget->size();
+    }
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(impl_->window, &size.x, &size.y);
+    return size;
+}
+
+void Window::setSize(glm::ivec2 size) {
+    SDL_SetWindowSize(impl_->window, size.x, size.y);
+    matchOffscreenTarget();
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+bool Window::setFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warning(sdlError(fullscreen ? "Cannot switch to fullscreen" : "Cannot leave fullscreen"));
+        return false;
+    }
+    matchOffscreenTarget();
+    return true;
+}
+
+bool Window::setVsync(bool vsync) {
+    if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0) {
+        Log::warning(sdlError(vsync ? "Cannot turn vsync on" : "Cannot turn vsync off"));
+        return false;
+    }
+    return true;
+}
+
+bool Window::offscreen() const { return impl_->offscreen; }
+
+unsigned int Window::framebuffer() const {
+    return impl_->offscreenTarget ? impl_->offscreenTarget->framebuffer() : 0;
+}
+
+void Window::present() { SDL_GL_SwapWindow(impl_->window); }
+
+void Window::matchOffscreenTarget() {
+    if (!impl_->offscreen) {
+        return;
+    }
+    const glm::ivec2 wanted = glm::max(size(), glm::ivec2(1));
+    if (!impl_->offscreenTarget || impl_->offscreenTarget->size() != wanted) {
+        impl_->offscreenTarget.reset();
+        impl_->offscreenTarget = std::make_unique<RenderTarget>(wanted, 0);
+    }
+}
+
+} // namespace hb

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+namespace hb {
+
+// The game's window and its OpenGL 3.3 core context. Offscreen, there is no visible window: frames go
+// to a framebuffer of the window's own, sized like the window, which screenshots read back.
+class Window {
+public:
+    struct Settings {
+        std::string title = "Haulbound";
+        glm::ivec2 size{1280, 720}; // window units
+        bool fullscreen = false;
+        bool vsync = true;
+        bool resizable = true;
+        bool offscreen = false; // needs no display (SDL's offscreen video driver)
+    };
+    struct OpenResult {
+        std::unique_ptr<Window> window;
+        std::string error; // why there is no window, when there is none
+    };
+
+    static OpenResult open(const Settings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    glm::ivec2 size() const;         // window units
+    glm::ivec2 drawableSize() const; // pixels; larger than size() on high-DPI screens
+    void setSize(glm::ivec2 size);
+    bool fullscreen() const;
+    // False (with a warning logged) when the system refuses.
+    bool setFullscreen(bool fullscreen);
+    bool setVsync(bool vsync);
+    bool offscreen() const;
+
+    // The GL framebuffer a frame is drawn into: 0 for the visible window, the own one offscreen.
+    unsigned int framebuffer() const;
+    // Shows the finished frame.
+    void present();
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    void matchOffscreenTarget();
+
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace hb

@@ -1,0 +1,275 @@
+#include "OffscreenRendering.hpp"
+#include "platform/render/Texture.hpp"
+
+#include <cmath>
+
+namespace hb {
+namespace {
+
+// A frame without sky or lights: only what glows shows, on black.
+RenderFrame darkFrame() {
+    RenderFrame frame;
+    frame.camera.clear = CameraView::Clear::Colour;
+    frame.camera.clearColour = glm::vec3(0.0f);
+    frame.sun.intensity = 0.0f;
+    frame.ambient = glm::vec3(0.0f);
+    return frame;
+}
+
+glm::vec3 display(const glm::vec3& linear) { return glm::pow(linear, glm::vec3(1.0f / 2.2f)) * 255.0f; }
+
+using Renderer_ = OffscreenRendering;
+
+TEST_F(Renderer_, BatchesByMaterialAndCountsDrawCalls) {
+    RenderFrame frame = darkFrame();
+    frame.camera.position = {0, 0, -10};
+    const Mesh& box = mesh(MeshBuilder::box(glm::vec3(1.0f)));
+    const Material& a = glowing({1, 0, 0});
+    const Material& b = glowing({0, 1, 0});
+    for (int i = 0; i < 4; ++i) {
+        frame.items.push_back({&box, i % 2 == 0 ? &a : &b, placed({float(i) - 1.5f, 0, 0})});
+    }
+    frame.items.push_back({&box, &a, placed({0, 0, -20})}); // behind the camera
+    frame.items.push_back({nullptr, &a});                   // nothing to draw
+
+    renderer->render(frame);
+    EXPECT_EQ(renderer->stats().drawCalls, 4);
+    EXPECT_EQ(renderer->stats().materialChanges, 2);
+    EXPECT_EQ(renderer->stats().culledItems, 1);
+    EXPECT_EQ(renderer->stats().triangles, 4 * 12);
+
+    frame.camera.clear = CameraView::Clear::Sky;
+    renderer->render(frame);
+    EXPECT_EQ(renderer->stats().drawCalls, 5) << "the sky is one more";
+}
+
+TEST_F(Renderer_, ClearsToTheCameraColour) {
+    RenderFrame frame = darkFrame();
+    frame.camera.clearColour = {0.2f, 0.4f, 0.6f};
+    const Image picture = draw(frame);
+    EXPECT_EQ(picture.pixel(5, 5), glm::u8vec4(51, 102, 153, 255));
+}
+
+struct EmissionCase {
+    const char* name;
+    float intensity; // negative: property unset
+    float expectedRed;
+};
+
+class RendererEmission : public OffscreenRendering, public testing::WithParamInterface<EmissionCase> {};
+
+TEST_P(RendererEmission, IsScaledByTheIntensityProperty) {
+    RenderFrame frame = darkFrame();
+    frame.camera.position = {0, 0, -3};
+    Material& lamp = glowing({1, 0, 0});
+    if (GetParam().intensity >= 0.0f) {
+        lamp.setFloat(Material::kIntensity, GetParam().intensity);
+    }
+    frame.items.push_back({&mesh(MeshBuilder::box(glm::vec3(1.0f))), &lamp});
+    const Image picture = draw(frame);
+    EXPECT_NEAR(picture.pixel(80, 60).x, GetParam().expectedRed, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intensity, RendererEmission,
+                         testing::Values(EmissionCase{"unset", -1.0f, 255.0f}, EmissionCase{"off", 0.0f, 0.0f},
+                                         EmissionCase{"half", 0.5f, display(glm::vec3(0.5f)).x}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FogCase {
+    const char* name;
+    FogSettings::Mode mode;
+    float density;
+    float visibility; // at 60 metres
+};
+
+class RendererFog : public OffscreenRendering, public testing::WithParamInterface<FogCase> {};
+
+TEST_P(RendererFog, BlendsTowardTheFogColourWithDistance) {
+    RenderFrame frame = darkFrame();
+    frame.fog = {true, GetParam().mode, {1.0f, 0.0f, 0.0f}, GetParam().density, 20.0f, 100.0f};
+    // The face of a white glowing wall 60 metres ahead.
+    frame.items.push_back({&mesh(MeshBuilder::box({40, 40, 4})), &glowing(glm::vec3(1.0f)), placed({0, 0, 62})});
+    const Image picture = draw(frame);
+    const glm::vec3 expected = display(glm::mix(glm::vec3(1, 0, 0), glm::vec3(1.0f), GetParam().visibility));
+    const glm::vec3 seen(glm::vec4(picture.pixel(80, 60)));
+    EXPECT_LT(glm::distance(seen, expected), 4.0f) << seen.x << " " << seen.y << " " << seen.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RendererFog,
+    testing::Values(FogCase{"linear", FogSettings::Mode::Linear, 0.0f, 0.5f},
+                    FogCase{"exponential", FogSettings::Mode::Exponential, 0.02f, std::exp(-1.2f)},
+                    FogCase{"exponential_squared", FogSettings::Mode::ExponentialSquared, 0.02f, std::exp(-1.44f)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Renderer_, FogOffLeavesColoursAlone) {
+    RenderFrame frame = darkFrame();
+    frame.fog = {false, FogSettings::Mode::Exponential, {1.0f, 0.0f, 0.0f}, 0.5f};
+    frame.items.push_back({&mesh(MeshBuilder::box({40, 40, 4})), &glowing(glm::vec3(1.0f)), placed({0, 0, 62})});
+    EXPECT_EQ(draw(frame).pixel(80, 60), glm::u8vec4(255, 255, 255, 255));
+}
+
+// At night, a lamp 2 m above the middle of a grey yard; the camera looks straight down.
+class NightYard : public OffscreenRendering {
+protected:
+    void SetUp() override {
+        OffscreenRendering::SetUp();
+        ASSERT_TRUE(window);
+        frame = darkFrame();
+        frame.camera = lookingDown({0, 12, 0});
+        frame.camera.clear = CameraView::Clear::Colour;
+        frame.camera.clearColour = glm::vec3(0.0f);
+        frame.items.push_back({&mesh(MeshBuilder::plane({40, 40}, 8)), &material({0.8f, 0.8f, 0.8f, 1.0f})});
+    }
+
+    float brightnessAt(const Image& picture, const glm::vec3& ground) const {
+        return brightness(picture.pixel(pixelOf(frame.camera, ground).x, pixelOf(frame.camera, ground).y));
+    }
+
+    RenderFrame frame;
+};
+
+TEST_F(NightYard, PointLightFadesOutAtItsRange) {
+    frame.pointLights.push_back({{0, 2, 0}, {1, 1, 1}, 3.0f, 6.0f});
+    const Image picture = draw(frame);
+    EXPECT_GT(brightnessAt(picture, {0, 0, 0}), 100.0f);
+    EXPECT_GT(brightnessAt(picture, {0, 0, 0}), brightnessAt(picture, {3, 0, 0}));
+    EXPECT_EQ(brightnessAt(picture, {7, 0, 0}), 0.0f) << "beyond the range";
+}
+
+TEST_F(NightYard, SpotLightLightsOnlyItsCone) {
+    // Pointing down and forward: a 40 degree cone around the point 2 m ahead.
+    SpotLight headlight;
+    headlight.position = {0, 2, 0};
+    headlight.direction = glm::normalize(glm::vec3(0, -1, 1));
+    headlight.intensity = 3.0f;
+    headlight.range = 12.0f;
+    headlight.angle = 40.0f;
+    headlight.innerAngle = 30.0f;
+    frame.spotLights.push_back(headlight);
+    const Image picture = draw(frame);
+    EXPECT_GT(brightnessAt(picture, {0, 0, 2}), 60.0f);
+    EXPECT_EQ(brightnessAt(picture, {0, 0, -2}), 0.0f) << "behind the lamp";
+    EXPECT_EQ(brightnessAt(picture, {3, 0, 2}), 0.0f) << "beside the cone";
+}
+
+TEST_F(NightYard, KeepsTheNearestLightsWhenThereAreTooMany) {
+    // Far more lamps than a frame takes, all dim but one bright lamp at the centre, which is nearest.
+    for (int i = 0; i < 30; ++i) {
+        const float angle = float(i) * 0.2f;
+        frame.pointLights.push_back({{15 * std::cos(angle), 1, 15 * std::sin(angle)}, {1, 1, 1}, 0.5f, 3.0f});
+    }
+    frame.pointLights.push_back({{0, 2, 0}, {1, 1, 1}, 3.0f, 6.0f});
+    const Image picture = draw(frame);
+    EXPECT_GT(brightnessAt(picture, {0, 0, 0}), 100.0f);
+}
+
+TEST_F(Renderer_, SunShadowsDarkenTheGroundBehindACaster) {
+    RenderFrame frame;
+    frame.camera = lookingDown({4, 12, 0});
+    frame.sun.direction = glm::normalize(glm::vec3(1, -1, 0));
+    frame.items.push_back({&mesh(MeshBuilder::plane({40, 40})), &material({0.8f, 0.8f, 0.8f, 1.0f})});
+    // Floating 2 m up, so its shadow falls 2 m along +X.
+    frame.items.push_back({&mesh(MeshBuilder::box(glm::vec3(1.0f))), &material(glm::vec4(1.0f)), placed({0, 2, 0})});
+    const glm::ivec2 shaded = pixelOf(frame.camera, {2, 0, 0});
+    const glm::ivec2 open = pixelOf(frame.camera, {6, 0, 2});
+
+    const Image without = draw(frame);
+    RenderQuality quality;
+    quality.shadows = true;
+    quality.shadowMapSize = 512;
+    renderer->setQuality(quality);
+    const Image with = draw(frame);
+
+    EXPECT_LT(brightness(with.pixel(shaded.x, shaded.y)), brightness(without.pixel(shaded.x, shaded.y)) - 40.0f);
+    EXPECT_NEAR(brightness(with.pixel(open.x, open.y)), brightness(without.pixel(open.x, open.y)), 2.0f)
+        << "lit ground does not shadow itself";
+    EXPECT_GT(renderer->stats().drawCalls, 3) << "the shadow pass draws too";
+}
+
+// Counts pixels that are neither background nor surface: only antialiased edges make those.
+int blendedPixels(const Image& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const float value = picture.pixel(x, y).x;
+            count += value > 20.0f && value < 235.0f ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(Renderer_, AntiAliasingSmoothsEdgesOnlyWhenOn) {
+    RenderFrame frame = darkFrame();
+    frame.camera.position = {0, 0, -4};
+    glm::mat4 tilted = glm::rotate(glm::mat4(1.0f), glm::radians(25.0f), glm::vec3(0, 0, 1));
+    frame.items.push_back({&mesh(MeshBuilder::box(glm::vec3(1.5f))), &glowing(glm::vec3(1.0f)), tilted});
+
+    EXPECT_EQ(blendedPixels(draw(frame)), 0);
+    RenderQuality quality;
+    quality.antiAliasingSamples = 4;
+    renderer->setQuality(quality);
+    ASSERT_GE(renderer->maxSamples(), 4);
+    EXPECT_GT(blendedPixels(draw(frame)), 20);
+}
+
+TEST_F(Renderer_, SeeThroughSurfacesBlendFarToNear) {
+    RenderFrame frame = darkFrame();
+    frame.camera.position = {0, 0, -5};
+    const Mesh& pane = mesh(MeshBuilder::box({2, 2, 0.1f}));
+    Material& green = glowing({0, 1, 0}, 0.5f);
+    Material& red = glowing({1, 0, 0}, 0.5f);
+    green.blend = Material::Blend::Alpha;
+    red.blend = Material::Blend::Alpha;
+    // Listed near first: the renderer has to reorder them.
+    frame.items.push_back({&pane, &green, placed({0, 0, 0})});
+    frame.items.push_back({&pane, &red, placed({0, 0, 1})});
+    const glm::u8vec4 seen = draw(frame).pixel(80, 60);
+    EXPECT_NEAR(seen.y, 128, 3);
+    EXPECT_NEAR(seen.x, 64, 3);
+}
+
+TEST_F(Renderer_, TextureTopRowIsAtTheFarEndOfAPlane) {
+    RenderFrame frame = darkFrame();
+    frame.camera = lookingDown({0, 5, 0});
+    frame.camera.clear = CameraView::Clear::Colour;
+    frame.ambient = glm::vec3(1.0f);
+    // Large enough that linear filtering blends only a thin band at the seam.
+    Image halves(64, 64, {0, 0, 255, 255});
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            halves.setPixel(x, y, {255, 0, 0, 255});
+        }
+    }
+    Texture::Settings nearest;
+    nearest.mipmaps = false;
+    nearest.wrap = Texture::Wrap::Clamp;
+    Material& floor = material(glm::vec4(1.0f));
+    floor.texture = std::make_shared<Texture>(halves, nearest);
+    frame.items.push_back({&mesh(MeshBuilder::plane({20, 20})), &floor});
+    const Image picture = draw(frame);
+    EXPECT_EQ(picture.pixel(80, 20), glm::u8vec4(255, 0, 0, 255)) << "+Z, at the top of the screen";
+    EXPECT_EQ(picture.pixel(80, 100), glm::u8vec4(0, 0, 255, 255));
+}
+
+TEST_F(Renderer_, ParticlesFaceTheCameraInOneDrawPerBatch) {
+    RenderFrame frame = darkFrame();
+    frame.camera.position = {0, 0, -10};
+    const std::vector<Particle> sparks = {{{-2, 0, 0}, 2.0f, {1, 0.5f, 0, 1}}};
+    const std::vector<Particle> smoke = {{{2, 0, 0}, 2.0f, {1, 1, 1, 1}}, {{2, 0, 1}, 2.0f, {0, 0, 1, 1}}};
+    frame.particles.push_back({sparks, true, false});
+    frame.particles.push_back({smoke, false, false});
+    frame.particles.push_back({});
+    const Image picture = draw(frame);
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+
+    const glm::ivec2 spark = pixelOf(frame.camera, {-2, 0, 0});
+    const glm::ivec2 puff = pixelOf(frame.camera, {2, 0, 0});
+    EXPECT_GT(picture.pixel(spark.x, spark.y).x, 200);
+    EXPECT_GT(picture.pixel(spark.x, spark.y).y, 100);
+    EXPECT_GT(picture.pixel(puff.x, puff.y).x, 200) << "the nearer white puff covers the blue one";
+    EXPECT_EQ(picture.pixel(80, 5), glm::u8vec4(0, 0, 0, 255));
+}
+
+} // namespace
+} // namespace hb
