@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gameflow/AbstractType.hpp"
+
+namespace hb {
+
+// "checkpoints": wins when the level's number of checkpoints has been passed; the finish does nothing.
+class CheckPointsType : public AbstractType {
+public:
+    void gameStart() override;
+    void enterPositionEvent(const std::string& info) override;
+    void checkWin() override;
+    void timerFinished() override;
+    int calculateLevelStars() override;
+
+    int passedCheckpointsCount = 0;
+
+private:
+    static int neededCheckpoints();
+};
+
+} // namespace hb

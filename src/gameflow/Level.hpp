@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hb {
+
+// One level: what it is played with, its texts and scenes, its reward and the numbers its game-type
+// rules judge it by. Catalogue records are shared, never copied, so `id` can find a record by identity.
+class Level {
+public:
+    enum class GameType : std::int32_t { Offroad = 0, Racing = 1, Contract = 2, Checkpoints = 3, Free = 4 };
+
+    Level() = default;
+    Level(std::string name, GameType gameType, std::string scene);
+    Level(std::string name, GameType gameType, std::string scene, std::string place);
+
+    // The game type as the rest of the game handles it: "offroad", "racing", "contract", "checkpoints",
+    // "free" (an undefined value reads as its number).
+    std::string gameType() const;
+    // Position of this very record in the catalogue; -1 when it is not there.
+    int id() const;
+    std::string hintMessage1() const;
+
+    // Stored progress, under keys made from `id`.
+    bool isPassed() const;
+    void setPassed(bool passed);
+    int getExperience() const;
+    void setExperience(int experience);
+
+    std::string name;
+    std::string vehicle;
+    GameType _gameType = GameType::Free;
+    std::string description;
+    std::string hintMessage2;
+    std::string place;
+    std::string country;
+    bool hasTrailer = false;
+    std::int32_t itemIndex = 0; // cargo set loaded at the start; -1 = none
+    std::int32_t neededStarsCount = 0;
+    std::string scene;
+    std::string concreteScene; // world sections, comma-separated
+    std::int32_t price = 0;    // paid on the first win
+    float goodFinishTime = 0;  // seconds
+    float gameTimeLimit = 0;   // seconds; 0 = no limit
+    float checkPointTimeToAdd = 0;
+    std::int32_t neededCheckpointsCount = 0;
+    float minItemPercent = 30;
+
+private:
+    std::string passedKey() const;
+    std::string experienceKey() const;
+};
+
+} // namespace hb

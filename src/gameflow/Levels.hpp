@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gameflow/Level.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace hb {
+
+// The level catalogue, in play order; a level's id is its position. The catalogue loaded from the
+// resource "Levels" stays for the run; a catalogue built in code (a test fixture) takes its place
+// while it lives.
+class Levels {
+public:
+    static constexpr const char* resourcePath = "Levels";
+
+    // A new catalogue makes itself the class-level instance.
+    explicit Levels(std::vector<Level> records = {});
+    ~Levels();
+    Levels(const Levels&) = delete;
+    Levels& operator=(const Levels&) = delete;
+
+    // The catalogue in use; loads the resource when there is none. Throws when it cannot be loaded,
+    // naming the resource and what went wrong.
+    static Levels& instance();
+
+    // Null outside 0 .. count - 1; callers detect the end of the catalogue by it.
+    std::shared_ptr<Level> getByIndex(int id) const;
+
+    // The catalogue's own persisted current level, under the key "Level"; the game flow does not use it.
+    int getCurrentLevelID() const;
+    void setupCurrentLevel();
+    void increaseLevel();
+    void setLevel(int id);
+
+    // Shared, never copied: `Level::id` finds a record by identity.
+    std::vector<std::shared_ptr<Level>> levels;
+
+private:
+    static Levels* _instance;
+    static std::int32_t currentLevelID;
+};
+
+} // namespace hb

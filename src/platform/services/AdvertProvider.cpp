@@ -1,0 +1,27 @@
+#include "platform/services/AdvertProvider.hpp"
+
+#include "platform/services/HouseAdvert.hpp"
+#include "platform/services/ServiceSettings.hpp"
+
+namespace hb {
+namespace {
+
+std::unique_ptr<AdvertProvider>& currentSlot() {
+    static std::unique_ptr<AdvertProvider> provider;
+    return provider;
+}
+
+} // namespace
+
+AdvertProvider& AdvertProvider::current() {
+    if (!currentSlot()) {
+        currentSlot() = std::make_unique<HouseAdvert>(ServiceSettings::current().houseAdvertPicture);
+    }
+    return *currentSlot();
+}
+
+void AdvertProvider::setCurrent(std::unique_ptr<AdvertProvider> provider) {
+    currentSlot() = std::move(provider);
+}
+
+} // namespace hb

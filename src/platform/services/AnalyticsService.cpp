@@ -1,0 +1,109 @@
+#include "platform/services/AnalyticsService.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/core/World.hpp"
+#include "platform/services/AppendOnlyFile.hpp"
+#include "platform/store/PreferenceStore.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+namespace hb {
+namespace {
+
+std::string utcNow() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
+    return text;
+}
+
+std::string toJsonLine(const AnalyticsEvent& event) {
+    nlohmann::ordered_json line{{"time", event.wallTime}, {"gameTime", event.gameTime}, {"name", event.name}};
+    if (!event.parameters.empty()) {
+        line["parameters"] = event.parameters;
+    }
+    // Replace, not throw, on text that is not valid UTF-8: an event name must never stop the game.
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+} // namespace
+
+AnalyticsService& AnalyticsService::current() {
+    static AnalyticsService service;
+    return service;
+}
+
+AnalyticsService::AnalyticsService() = default;
+AnalyticsService::~AnalyticsService() = default;
+
+void AnalyticsService::setDataDir(std::filesystem::path dataDir) {
+    dataDir_ = std::move(dataDir);
+}
+
+void AnalyticsService::record(std::string name, AnalyticsParameters parameters) {
+    AnalyticsEvent event{std::move(name), utcNow(), World::exists() ? World::current().time() : 0.0,
+                         std::move(parameters)};
+    write(event);
+    events_.push_back(std::move(event));
+}
+
+std::filesystem::path AnalyticsService::targetFolder() const {
+    if (!dataDir_.empty()) {
+        return dataDir_;
+    }
+    return PreferenceStore::current().filePath().parent_path();
+}
+
+AppendOnlyFile* AnalyticsService::fileFor(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return nullptr;
+    }
+    if (file_ && folder == openFolder_) {
+        return file_.get();
+    }
+    file_.reset();
+    openFolder_.clear();
+    if (folder == failedFolder_) {
+        return nullptr;
+    }
+    auto file = std::make_unique<AppendOnlyFile>(folder / fileName);
+    if (!file->isOpen()) {
+        Log::error("analytics events will not be saved: " + (folder / fileName).string() + ": " +
+                   file->error());
+        failedFolder_ = folder;
+        return nullptr;
+    }
+    failedFolder_.clear();
+    openFolder_ = folder;
+    file_ = std::move(file);
+    return file_.get();
+}
+
+void AnalyticsService::write(const AnalyticsEvent& event) {
+    AppendOnlyFile* file = fileFor(targetFolder());
+    if (file != nullptr && !file->appendLine(toJsonLine(event))) {
+        Log::error("analytics event \"" + event.name + "\" not saved to " + filePath().string() + ": " +
+                   file->error());
+    }
+}
+
+std::filesystem::path AnalyticsService::filePath() const {
+    return file_ ? openFolder_ / fileName : std::filesystem::path{};
+}
+
+void AnalyticsService::sync() {
+    if (file_ && !file_->sync()) {
+        Log::error("analytics file " + filePath().string() + ": " + file_->error());
+    }
+}
+
+} // namespace hb

@@ -1,0 +1,69 @@
+#include "player/Registry.hpp"
+
+#include "platform/store/PreferenceStore.hpp"
+#include "vehicle/Vehicles.hpp"
+
+namespace hb {
+namespace {
+
+template <class Value>
+Value valueIn(const std::map<std::string, Value, std::less<>>& table, std::string_view name) {
+    const auto found = table.find(name);
+    return found == table.end() ? Value{} : found->second;
+}
+
+} // namespace
+
+void Registry::setInt(const std::string& name, std::int32_t value) {
+    integers.insert_or_assign(name, value);
+}
+
+void Registry::setFloat(const std::string& name, float value) {
+    floats.insert_or_assign(name, value);
+}
+
+void Registry::setString(const std::string& name, const std::string& value) {
+    strings.insert_or_assign(name, value);
+}
+
+std::int32_t Registry::getInt(std::string_view name) {
+    return valueIn(integers, name);
+}
+
+float Registry::getFloat(std::string_view name) {
+    return valueIn(floats, name);
+}
+
+std::string Registry::getString(std::string_view name) {
+    return valueIn(strings, name);
+}
+
+std::string Registry::getSelectedVehicle() {
+    return getString(selectedVehicleName);
+}
+
+void Registry::setSelectedVehicle(const std::string& vehicleName) {
+    PreferenceStore::current().setString(savedVehicleKey, vehicleName);
+    setString(std::string(selectedVehicleName), vehicleName);
+}
+
+std::string Registry::getSelectedOrSavedVehicle() {
+    if (std::string selected = getSelectedVehicle(); !selected.empty()) {
+        return selected;
+    }
+    const std::string saved =
+        PreferenceStore::current().getString(savedVehicleKey, Vehicles::instance().getByIndex(0)->name);
+    setSelectedVehicle(saved);
+    return saved;
+}
+
+void Registry::clear() {
+    integers.clear();
+    floats.clear();
+    strings.clear();
+    vehicleCurrentPosition = Vec3{0.f};
+    vehicleSpeed = 0.f;
+    isReversing = false;
+}
+
+} // namespace hb

@@ -1,0 +1,37 @@
+#include "services/NativeController.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/core/World.hpp"
+#include "platform/services/AnalyticsService.hpp"
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(NativeController) {}
+
+Handle<NativeController> NativeController::survivor_;
+std::unique_ptr<AdsUtil> NativeController::adsUtil_;
+
+void NativeController::trackEvent(const std::string& name) {
+    AnalyticsService::current().record(name);
+    Log::info("analytics: " + name);
+}
+
+void NativeController::showInterstitial() {
+    if (adsUtil_) {
+        adsUtil_->showInterstitial();
+    }
+}
+
+void NativeController::awake() {
+    if (!firstObject()) {
+        destroy(gameObject());
+        return;
+    }
+    survivor_ = this;
+    dontDestroyOnLoad(gameObject());
+    if (!adsUtil_) {
+        adsUtil_ = std::make_unique<AdsUtil>();
+    }
+}
+
+} // namespace hb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Object.hpp"
+#include "services/AdsUtil.hpp"
+
+#include <memory>
+#include <string>
+
+namespace hb {
+
+// The game's bridge to the analytics and advert services. The first controller created survives
+// every scene load; later copies remove themselves.
+class NativeController : public Behaviour {
+    HB_BEHAVIOUR(NativeController, Behaviour)
+
+public:
+    // True until a surviving controller exists.
+    static bool firstObject() { return !survivor_; }
+    // Made once, by the surviving controller; null before.
+    static AdsUtil* adsUtil() { return adsUtil_.get(); }
+
+    // Records the event with no parameters and logs "analytics: " + name.
+    static void trackEvent(const std::string& name);
+    // Asks for an interstitial; nothing happens before a controller exists.
+    static void showInterstitial();
+
+    void awake() override;
+
+private:
+    static Handle<NativeController> survivor_;
+    static std::unique_ptr<AdsUtil> adsUtil_;
+};
+
+} // namespace hb

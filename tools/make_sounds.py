@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Synthesises the game's interface sounds and background music into assets/sounds/.
+
+Everything is made from sine partials, noise and envelopes with a fixed seed, so running it again
+gives the same files. Usage: tools/make_sounds.py [OUTPUT_FOLDER]
+"""
+
+import math
+import random
+import struct
+import sys
+import wave
+from pathlib import Path
+
+EFFECT_RATE = 22050
+MUSIC_RATE = 11025  # the music is soft and low; half the rate keeps the loop small
+
+
+def note(name):
+    """Frequency of a note such as "C5" or "F#3" (A4 = 440 Hz)."""
+    steps = {"C": -9, "C#": -8, "D": -7, "D#": -6, "E": -5, "F": -4, "F#": -3, "G": -2, "G#": -1,
+             "A": 0, "A#": 1, "B": 2}
+    pitch, octave = name[:-1], int(name[-1])
+    return 440.0 * 2.0 ** ((steps[pitch] + 12 * (octave - 4)) / 12.0)
+
+
+def envelope(t, length, attack, release):
+    if t < attack:
+        return t / attack
+    if t > length - release:
+        return max(0.0, (length - t) / release)
+    return 1.0
+
+
+def tone(buffer, rate, start, length, frequency, volume, partials=(1.0, 0.3, 0.1),
+         attack=0.005, decay=4.0, wrap=False):
+    """Adds a decaying tone with a few harmonics; wrap folds the tail round to the start (loops)."""
+    first = int(start * rate)
+    count = int(length * rate)
+    for i in range(count):
+        t = i / rate
+        level = volume * envelope(t, length, attack, 0.02) * math.exp(-decay * t)
+        sample = sum(a * math.sin(2 * math.pi * frequency * (k + 1) * t) for k, a in enumerate(partials))
+        index = first + i
+        if wrap:
+            index %= len(buffer)
+        elif index >= len(buffer):
+            break
+        buffer[index] += level * sample
+
+
+def noise_sweep(buffer, rate, start, length, volume, seed):
+    """Noise through a one-pole low-pass whose cut-off rises and falls: a short whoosh."""
+    rng = random.Random(seed)
+    first = int(start * rate)
+    count = int(length * rate)
+    smoothed = 0.0
+    for i in range(count):
+        t = i / rate
+        cutoff = 0.02 + 0.25 * math.sin(math.pi * t / length)
+        smoothed += cutoff * (rng.uniform(-1.0, 1.0) - smoothed)
+        buffer[first + i] += volume * envelope(t, length, 0.03, 0.1) * smoothed * 3.0
+
+
+def silence(seconds, rate):
+    return [0.0] * int(seconds * rate)
+
+
+def write_wav(path, samples, rate):
+    peak = max(1e-9, max(abs(s) for s in samples))
+    scale = min(1.0, 0.9 / peak) * 32767
+    frames = b"".join(struct.pack("<h", int(round(s * scale))) for s in samples)
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(frames)
+
+
+def win():
+    buffer = silence(1.3, EFFECT_RATE)
+    for i, name in enumerate(["C5", "E5", "G5"]):
+        tone(buffer, EFFECT_RATE, 0.12 * i, 0.4, note(name), 0.5, decay=5.0)
+    for name in ["C6", "G5", "E5"]:
+        tone(buffer, EFFECT_RATE, 0.36, 0.9, note(name), 0.35, decay=3.0)
+    return buffer
+
+
+def death():
+    buffer = silence(1.4, EFFECT_RATE)
+    for i, name in enumerate(["G4", "D#4", "C4"]):
+        tone(buffer, EFFECT_RATE, 0.22 * i, 0.6, note(name), 0.5, partials=(1.0, 0.5, 0.25, 0.1), decay=3.0)
+    tone(buffer, EFFECT_RATE, 0.66, 0.7, note("C3"), 0.6, partials=(1.0, 0.6, 0.3), decay=2.5)
+    return buffer
+
+
+def click(frequency, length, partials=(1.0, 0.2)):
+    buffer = silence(length, EFFECT_RATE)
+    tone(buffer, EFFECT_RATE, 0.0, length, frequency, 0.7, partials=partials, attack=0.001,
+         decay=6.0 / length)
+    return buffer
+
+
+def two_tone(first, second, step, length):
+    buffer = silence(step + length, EFFECT_RATE)
+    tone(buffer, EFFECT_RATE, 0.0, length, first, 0.5, attack=0.002, decay=4.0 / length)
+    tone(buffer, EFFECT_RATE, step, length, second, 0.5, attack=0.002, decay=4.0 / length)
+    return buffer
+
+
+def fail():
+    buffer = silence(0.25, EFFECT_RATE)
+    # Odd harmonics make a buzzy, square-like tone that reads as "no".
+    tone(buffer, EFFECT_RATE, 0.0, 0.25, 110.0, 0.6, partials=(1.0, 0.0, 0.33, 0.0, 0.2, 0.0, 0.14),
+         attack=0.003, decay=3.0)
+    return buffer
+
+
+def car_change():
+    buffer = silence(0.35, EFFECT_RATE)
+    noise_sweep(buffer, EFFECT_RATE, 0.0, 0.35, 0.8, seed=7)
+    return buffer
+
+
+def music():
+    """Four bars at 120 beats a minute (8 s) that loop without a seam: C, Am, F, G."""
+    beat = 0.5
+    buffer = silence(16 * beat, MUSIC_RATE)
+    chords = [("C3", ["C4", "E4", "G4"]), ("A2", ["A3", "C4", "E4"]), ("F2", ["F3", "A3", "C4"]),
+              ("G2", ["G3", "B3", "D4"])]
+    melody = ["E5", "G5", "C5", "D5", "C5", "E5", "A4", "C5", "A4", "C5", "F5", "E5", "D5", "B4", "G4", "B4"]
+    for bar, (bass, chord) in enumerate(chords):
+        bar_start = bar * 4 * beat
+        for b in range(4):
+            tone(buffer, MUSIC_RATE, bar_start + b * beat, beat, note(bass), 0.35,
+                 partials=(1.0, 0.5, 0.2), decay=3.0, wrap=True)
+        for name in chord:
+            tone(buffer, MUSIC_RATE, bar_start, 4 * beat, note(name), 0.12, partials=(1.0, 0.15),
+                 attack=0.15, decay=0.4, wrap=True)
+    for i, name in enumerate(melody):
+        tone(buffer, MUSIC_RATE, i * beat, beat * 0.9, note(name), 0.22, partials=(1.0, 0.25, 0.05), decay=2.5,
+             wrap=True)
+    return buffer
+
+
+def main():
+    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sounds"
+    folder.mkdir(parents=True, exist_ok=True)
+    effects = {
+        "win": win(),
+        "death": death(),
+        "button_click": click(1400.0, 0.05),
+        "button_click2": two_tone(880.0, 1320.0, 0.05, 0.07),
+        "button_click3": click(2093.0, 0.3, partials=(1.0, 0.4, 0.15)),
+        "button_click_fail": fail(),
+        "car_change": car_change(),
+        "checkpoint": two_tone(note("E5"), note("A5"), 0.12, 0.3),
+        "pause": click(440.0, 0.15, partials=(1.0, 0.3)),
+    }
+    for name, samples in effects.items():
+        write_wav(folder / (name + ".wav"), samples, EFFECT_RATE)
+    write_wav(folder / "music.wav", music(), MUSIC_RATE)
+
+
+if __name__ == "__main__":
+    main()
