@@ -1,8 +1,10 @@
 # Project-wide compile flags and the helpers that define one library per src/ folder.
 
 add_library(hb_flags INTERFACE)
+# -Wrestrict misfires on std::string concatenation in GCC 12 at -O3 (GCC bug 105329).
 target_compile_options(hb_flags INTERFACE
-  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 target_compile_definitions(hb_flags INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 if(HB_SANITIZE)
   target_compile_options(hb_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -1,6 +1,7 @@
 #include "app/Game.hpp"
 
 #include "app/HeadlessDriver.hpp"
+#include "app/RunReport.hpp"
 #include "app/StoreCommitter.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -35,9 +36,6 @@ const char* unavailableFlag(const Options& o) {
     if (!o.screenshot.empty()) {
         return "--screenshot";
     }
-    if (!o.report.empty()) {
-        return "--report";
-    }
     if (!o.headless && !o.prefsDump) {
         return "a windowed run (use --headless)";
     }
@@ -62,6 +60,22 @@ struct DataFolderCloser {
         Log::openFile("");
     }
 };
+void writeReport(const std::string& path, const World& world, const HeadlessDriver& driver) {
+    RunReport report;
+    if (const Scene* active = world.activeScene()) {
+        report.scene = active->name();
+    }
+    for (const Scene* scene : world.scenes()) {
+        report.loadedScenes.push_back(scene->name());
+    }
+    report.gameTime = world.time();
+    report.realTime = driver.simulatedRealTime();
+    report.frames = static_cast<long>(world.frameCount());
+    report.timeScale = world.timeScale();
+    report.errors = static_cast<long>(Log::errorCount());
+    report.store = preferencesToJson(PreferenceStore::current());
+    report.write(path);
+}
 } // namespace
 
 int runGame(const Options& options) {
@@ -82,6 +96,9 @@ int runGame(const Options& options) {
     HeadlessDriver driver(world);
     driver.run(options.maxSeconds.value_or(10.0));
     Log::info("ran " + std::to_string(world.frameCount()) + " frames");
+    if (!options.report.empty()) {
+        writeReport(options.report, world, driver);
+    }
     return 0;
 }
 

@@ -1,0 +1,50 @@
+#include "app/RunReport.hpp"
+
+#include "platform/core/Log.hpp"
+
+#include <fstream>
+
+namespace hb::app {
+
+nlohmann::json RunReport::toJson() const {
+    nlohmann::json out = {
+        {"scene", scene},
+        {"loadedScenes", loadedScenes},
+        {"level", nullptr},
+        {"finished", finished},
+        {"win", win},
+        {"stars", stars},
+        {"failureReason", failureReason},
+        {"money", money},
+        {"totalExperience", totalExperience},
+        {"timerTime", timerTime},
+        {"gameTime", gameTime},
+        {"realTime", realTime},
+        {"frames", frames},
+        {"timeScale", timeScale},
+        {"activePanels", activePanels},
+        {"analytics", analytics},
+        {"errors", errors},
+        {"store", store},
+    };
+    if (level) {
+        out["level"] = {{"id", level->id}, {"name", level->name}, {"gameType", level->gameType}};
+    }
+    if (!scenarioError.empty()) {
+        out["scenarioError"] = scenarioError;
+    }
+    return out;
+}
+
+bool RunReport::write(const std::string& path) const {
+    std::ofstream file(path, std::ios::trunc);
+    file << toJson().dump(2) << '\n';
+    file.close();
+    if (!file) {
+        Log::error("report " + path + ": cannot be written");
+        return false;
+    }
+    return true;
+}
+
+} // namespace hb::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hb::app {
+
+// What a run ends with, as the --report file tells it.
+struct RunReport {
+    struct Level {
+        int id = 0;
+        std::string name;
+        std::string gameType;
+    };
+
+    std::string scene;
+    std::vector<std::string> loadedScenes;
+    std::optional<Level> level;
+    bool finished = false;
+    bool win = false;
+    int stars = 0;
+    std::string failureReason;
+    int money = 0;
+    int totalExperience = 0;
+    double timerTime = 0.0;
+    double gameTime = 0.0;
+    double realTime = 0.0;
+    long frames = 0;
+    float timeScale = 1.0f;
+    std::vector<std::string> activePanels;
+    std::vector<std::string> analytics;
+    long errors = 0;
+    nlohmann::json store = nlohmann::json::object();
+    std::string scenarioError; // empty unless the scenario stopped on a step
+
+    nlohmann::json toJson() const;
+    // False (and an error logged) when the file cannot be written.
+    bool write(const std::string& path) const;
+};
+
+} // namespace hb::app
