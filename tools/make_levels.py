@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Generates the level catalogue ("Levels"), the checkpoint and finish templates, and the "Missions"
+object of the driving scene with one course per catalogue level.
+
+Usage: tools/make_levels.py [ASSETS_FOLDER]
+"""
+
+import json
+import sys
+from pathlib import Path
+
+from scene_json import comp, material, mesh, obj, ref, write_resource
+from world_courses import courses
+from world_layout import Layout
+
+GATE = (1.0, 0.78, 0.12, 0.45)
+POST = (0.95, 0.35, 0.1, 1.0)
+CHEQUER = (0.95, 0.95, 0.95, 0.55)
+
+# Play order, from easy to hard. Times in seconds; prices in game money.
+LEVELS = [
+    dict(name="Morning Run", vehicle="Ford F550", _gameType="Racing", price=1500, goodFinishTime=45, gameTimeLimit=90,
+         description="Warm up on the valley road: reach the finish banner.",
+         hintMessage2="Hold the gas pedal on the straights and ease off before bends"),
+    dict(name="Riverside Trail", vehicle="Ford F550", _gameType="Offroad", price=2000, goodFinishTime=70,
+         gameTimeLimit=150, description="Follow the dirt trail by the river through every gate.",
+         hintMessage2="Mind the riverbank: water ends the run"),
+    dict(name="Gate Hunt", vehicle="Ford F550", _gameType="Checkpoints", price=2500, goodFinishTime=0,
+         gameTimeLimit=45, checkPointTimeToAdd=16, neededCheckpointsCount=5,
+         description="Each gate you pass adds time. Pass five before the clock runs out.",
+         hintMessage2="The arrow points at the next gate"),
+    dict(name="Timber Haul", vehicle="Mack DM600", _gameType="Contract", itemIndex=0, price=4000,
+         goodFinishTime=120, gameTimeLimit=240, minItemPercent=60,
+         description="Bring the logs over the east bridge without losing them.",
+         hintMessage2="Brake early: loose logs slide off in hard turns"),
+    dict(name="Bridge Sprint", vehicle="Mack DM600", _gameType="Racing", price=4500, goodFinishTime=65,
+         gameTimeLimit=120, description="Race over the west bridge and down into the valley.",
+         hintMessage2="Keep the truck straight on the bridge"),
+    dict(name="Hill Climb", vehicle="Mack DM600", _gameType="Offroad", price=6000, goodFinishTime=140,
+         gameTimeLimit=260, description="Climb the hill trail and pass every gate.",
+         hintMessage2="Steep slopes need a run-up"),
+    dict(name="Northern Gates", vehicle="Mack DM600", _gameType="Checkpoints", price=7000, goodFinishTime=0,
+         gameTimeLimit=40, checkPointTimeToAdd=13, neededCheckpointsCount=7,
+         description="Seven gates along the northern road, and little time between them.",
+         hintMessage2="Cut the bends, not the gates"),
+    dict(name="Long Haul", vehicle="Man TGX", _gameType="Contract", itemIndex=1, hasTrailer=True, price=9000,
+         goodFinishTime=190, gameTimeLimit=330, minItemPercent=70,
+         description="Tow the barrels round the east loop with most of them on board.",
+         hintMessage2="The trailer swings wide: take the bends slowly"),
+]
+
+
+def level_record(fields):
+    record = dict(place="Mountains", country="", hasTrailer=False, itemIndex=-1, neededStarsCount=0,
+                  scene="StartingScene", concreteScene="Mountains", checkPointTimeToAdd=0,
+                  neededCheckpointsCount=0, minItemPercent=30, description="", hintMessage2="")
+    record.update(fields)
+    return record
+
+
+def checkpoint_template():
+    return obj("Checkpoint", components=[
+        comp("CheckpointScript"),
+        mesh("Box", (11.0, 4.4, 0.3), GATE, shadows=False, blend="Alpha", emission=(0.6, 0.45, 0.05)),
+        comp("BoxCollider", isTrigger=True, size=[11.0, 5.0, 3.0]),
+    ], children=[
+        obj("Left Post", position=(-5.8, -0.2, 0), components=[mesh("Box", (0.5, 5.4, 0.5), POST)]),
+        obj("Right Post", position=(5.8, -0.2, 0), components=[mesh("Box", (0.5, 5.4, 0.5), POST)]),
+    ])
+
+
+def finish_template():
+    return obj("Finish", tag="Finish", components=[
+        comp("FinishPositionScript"),
+        comp("BoxCollider", isTrigger=True, size=[12.0, 5.0, 3.0]),
+    ], children=[
+        obj("Banner", position=(0, 2.2, 0), components=[
+            mesh("Box", (12.0, 1.2, 0.3), CHEQUER, shadows=False, blend="Alpha", emission=(0.3, 0.3, 0.3))]),
+        obj("Left Post", position=(-6.2, -0.2, 0), components=[mesh("Box", (0.5, 5.4, 0.5), POST)]),
+        obj("Right Post", position=(6.2, -0.2, 0), components=[mesh("Box", (0.5, 5.4, 0.5), POST)]),
+    ])
+
+
+def gate_position(course, index):
+    x, y, z = course.route[index]
+    return (x, y + 2.5, z), (0, course.heading(index), 0)
+
+
+def container(level_id, course):
+    start = course.route[0]
+    children = [obj("StartPosition", tag="StartPosition", position=(start[0], start[1] + 0.3, start[2]),
+                    rotation=(0, course.heading(1), 0))]
+    for n, index in enumerate(course.checkpoints):
+        position, rotation = gate_position(course, index)
+        children.append(obj("Checkpoint %d" % (n + 1), instance="checkpoints/Checkpoint", position=position,
+                            rotation=rotation))
+    if course.spawn_points:
+        ids = ["L%d_spawn%d" % (level_id, n) for n in range(len(course.spawn_points))]
+        for n, index in enumerate(course.spawn_points):
+            position, rotation = gate_position(course, index)
+            near = [ref(ids[n + 1])] if n + 1 < len(ids) else []
+            children.append(obj("Spawn Point %d" % (n + 1), ident=ids[n], position=position, rotation=rotation,
+                                components=[
+                                    comp("CheckpointBornPositionScript", checkpointPrefab="checkpoints/Checkpoint",
+                                         nearPositions=near, isStarter=False),
+                                    mesh("Sphere", (1, 1, 1), (1, 0.2, 0.8, 1), shadows=False)]))
+        # The start spawns the first gate; the chain goes on from there.
+        children.append(obj("Spawn Start", position=children[0]["transform"]["position"], components=[
+            comp("CheckpointBornPositionScript", checkpointPrefab="checkpoints/Checkpoint",
+                 nearPositions=[ref(ids[0])], isStarter=True)]))
+    else:
+        position, rotation = gate_position(course, len(course.route) - 1)
+        children.append(obj("Finish", instance="checkpoints/Finish", position=position, rotation=rotation))
+    children.append(obj("Route", components=[comp("AutopilotRoute", points=course.route, cruiseSpeed=course.cruise)]))
+    return obj("Level %d" % level_id, active=False, components=[comp("MissionContainerScript")], children=children)
+
+
+def missions_object(layout):
+    """"Missions" with one course per catalogue level and the free-roam start position."""
+    free_start = layout.loop[0]
+    children = [obj("StartPosition", tag="StartPosition",
+                    position=(free_start[0], layout.loop_heights[0] + 0.3, free_start[1]), rotation=(0, 90, 0))]
+    children += [container(i, course) for i, course in enumerate(courses(layout))]
+    return obj("Missions", components=[comp("MissionManager")], children=children)
+
+
+def main():
+    assets = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets"
+    (assets / "resources/checkpoints").mkdir(parents=True, exist_ok=True)
+    write_resource(assets / "resources/Levels.json",
+                   obj("Levels", components=[comp("LevelCatalogue", levels=[level_record(l) for l in LEVELS])]))
+    write_resource(assets / "resources/checkpoints/Checkpoint.json", checkpoint_template())
+    write_resource(assets / "resources/checkpoints/Finish.json", finish_template())
+    with open(assets / "resources/Missions.json", "w") as f:
+        json.dump({"object": missions_object(Layout())}, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

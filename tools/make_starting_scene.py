@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Generates "StartingScene", the driving scene every level, free roam and test drive is played in:
+the level controller and its services, the camera with the guide arrow, the sun and sky, the level
+courses ("Missions") and the free-roam job stations ("JobPositions").
+
+Usage: tools/make_starting_scene.py [ASSETS_FOLDER]
+"""
+
+import sys
+from pathlib import Path
+
+from scene_json import comp, mesh, obj, ref, write_scene
+
+ARROW = (1.0, 0.55, 0.05, 1.0)
+
+
+def sounds():
+    return comp("SoundEffects", checkPointSound="sounds/checkpoint.wav", deathSound="sounds/death.wav",
+                winSound="sounds/win.wav", pauseSound="sounds/pause.wav", buttonClick="sounds/button_click.wav",
+                buttonClick2="sounds/button_click2.wav", buttonClick3="sounds/button_click3.wav",
+                buttonClickFail="sounds/button_click_fail.wav", carChangeSound="sounds/car_change.wav")
+
+
+def camera():
+    arrow_holder = obj("Guide Arrow", position=(0, 1.55, 4.0), components=[comp("WaypointerScript")], children=[
+        obj("Arrow", rotation=(90, 0, 0), components=[mesh("Cone", (0.35, 0.8, 0.35), ARROW, shadows=False,
+                                                           emission=(0.5, 0.25, 0.0))]),
+    ])
+    return obj("Main Camera", ident="camera", tag="MainCamera", position=(0, 8, -12), components=[
+        comp("Camera", fieldOfView=60, nearClipPlane=0.3, farClipPlane=900),
+        comp("AudioListenerComponent"),
+        comp("SmoothFollow", distance=10, height=4),
+    ], children=[arrow_holder])
+
+
+def world_look():
+    return obj("World Look", components=[
+        comp("RenderSettings", ambientLight=[0.42, 0.45, 0.5, 1], fog=True, fogMode="ExponentialSquared",
+             fogColor=[0.68, 0.76, 0.84, 1], fogDensity=0.0032, skyZenith=[0.24, 0.45, 0.78, 1],
+             skyHorizon=[0.7, 0.8, 0.9, 1], skyGround=[0.36, 0.38, 0.36, 1], sunSize=2.5),
+    ], children=[
+        obj("Sun", rotation=(48, -35, 0), components=[
+            comp("Light", type="Directional", color=[1.0, 0.95, 0.86, 1], intensity=1.1)]),
+    ])
+
+
+def scene_objects():
+    return [
+        obj("GameController", ident="controller", tag="GameController", components=[
+            comp("GameScript"),
+            comp("Horn", hornSound="sounds/horn.wav", airBrakeSound="sounds/air_brake.wav"),
+            comp("InputManager"),
+            comp("AdditiveSceneManager"),
+            comp("BestTimeStore"),
+            sounds(),
+            comp("MusicScript"),
+            comp("NativeController"),
+        ]),
+        camera(),
+        world_look(),
+        obj("Missions", instance="Missions"),
+        obj("JobPositions"),
+    ]
+
+
+def main():
+    assets = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets"
+    write_scene(assets / "scenes/StartingScene.json", scene_objects())
+
+
+if __name__ == "__main__":
+    main()

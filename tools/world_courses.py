@@ -1,0 +1,67 @@
+"""The courses of the catalogue levels: where each starts and ends on the roads and tracks of the
+"Mountains" section, its checkpoints, and the line the autopilot drives."""
+
+import math
+from dataclasses import dataclass, field
+
+from world_layout import Layout
+
+
+@dataclass
+class Course:
+    route: list                  # [x, y, z] points in driving order, on the surface
+    checkpoints: list = field(default_factory=list)  # indices into route
+    spawn_points: list = field(default_factory=list)  # indices into route (a chain, in order)
+    cruise: float = 12.0         # m/s the autopilot keeps on straights
+
+    def length(self):
+        return sum(math.dist(a, b) for a, b in zip(self.route, self.route[1:]))
+
+    def heading(self, index):
+        """Yaw in degrees (0 = +Z, 90 = +X) of the route at a point."""
+        a = self.route[max(0, index - 1)]
+        b = self.route[min(len(self.route) - 1, index + 1)]
+        return math.degrees(math.atan2(b[0] - a[0], b[2] - a[2]))
+
+
+def loop_part(layout, start, end, lift=0.05):
+    """Points of the asphalt loop from index start to end (wrapping around)."""
+    n = len(layout.loop) - 1  # the last point repeats the first
+    indices = [(start + i) % n for i in range((end - start) % n + 1)]
+    return [[layout.loop[i][0], layout.loop_heights[i] + lift, layout.loop[i][1]] for i in indices]
+
+
+def track(layout, number, reverse=False):
+    points = [[x, h, z] for (x, z), h in zip(layout.tracks[number], layout.track_heights[number])]
+    return points[::-1] if reverse else points
+
+
+def every(route, metres, skip_start=40.0, skip_end=30.0):
+    """Indices of points spaced about `metres` apart, away from the ends."""
+    out, walked, last = [], 0.0, -1e9
+    total = sum(math.dist(a, b) for a, b in zip(route, route[1:]))
+    for i in range(1, len(route)):
+        walked += math.dist(route[i - 1], route[i])
+        if skip_start <= walked <= total - skip_end and walked - last >= metres:
+            out.append(i)
+            last = walked
+    return out
+
+
+def courses(layout: Layout):
+    south = loop_part(layout, 20, 120)
+    east_bridge = loop_part(layout, 110, 250)
+    west_bridge = loop_part(layout, 430, 560)
+    north = loop_part(layout, 250, 420)
+    hills = track(layout, 0)
+    riverside = track(layout, 1)
+    return [
+        Course(south, cruise=13.0),
+        Course(riverside, checkpoints=every(riverside, 130), cruise=8.0),
+        Course(loop_part(layout, 0, 200), spawn_points=every(loop_part(layout, 0, 200), 90, 30, 10), cruise=12.0),
+        Course(east_bridge, checkpoints=every(east_bridge, 220), cruise=9.0),
+        Course(west_bridge, cruise=12.0),
+        Course(hills, checkpoints=every(hills, 180), cruise=7.0),
+        Course(north, spawn_points=every(north, 80, 30, 10), cruise=11.0),
+        Course(loop_part(layout, 120, 330), checkpoints=every(loop_part(layout, 120, 330), 260), cruise=8.0),
+    ]
