@@ -11,4 +11,13 @@ bool namesMatch(std::string_view a, std::string_view b) {
     });
 }
 
+std::optional<std::size_t> findName(std::span<const std::string_view> names, std::string_view name) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (namesMatch(names[i], name)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace hb
