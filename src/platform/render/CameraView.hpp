@@ -7,7 +7,12 @@ namespace hb {
 
 // Where a frame is seen from. The camera looks along its local +Z with +Y up (left-handed).
 struct CameraView {
-    enum class Clear { Sky, Colour };
+    enum class Clear {
+        Sky,       // the sky gradient behind everything
+        Colour,    // the clear colour
+        DepthOnly, // keeps the picture of the views drawn before, draws over it
+        Nothing,   // keeps picture and depth
+    };
 
     glm::vec3 position{0.0f};
     glm::quat rotation = glm::identity<glm::quat>();
@@ -16,6 +21,8 @@ struct CameraView {
     float farClip = 1000.0f;
     Clear clear = Clear::Sky;
     glm::vec3 clearColour{0.19f, 0.3f, 0.47f};
+    glm::vec4 viewport{0.0f, 0.0f, 1.0f,
+                       1.0f}; // x, y, width, height in fractions of the frame, from the bottom left
 
     glm::vec3 forward() const { return rotation * glm::vec3(0.0f, 0.0f, 1.0f); }
     glm::vec3 up() const { return rotation * glm::vec3(0.0f, 1.0f, 0.0f); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/EnumNames.hpp"
+
 #include <glm/glm.hpp>
 
 namespace hb {
@@ -11,6 +13,7 @@ struct FogSettings {
         Exponential,       // visibility exp(-density * distance)
         ExponentialSquared // visibility exp(-(density * distance)^2)
     };
+    HB_MEMBER_ENUM_NAMES(Mode, Linear, Exponential, ExponentialSquared)
 
     bool enabled = false;
     Mode mode = Mode::ExponentialSquared;

@@ -1,5 +1,6 @@
 #include "platform/render/LitPass.hpp"
 
+#include "platform/render/ColorVector.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/ShadowMap.hpp"
@@ -134,8 +135,9 @@ void main() {
 )";
 
 std::string fragmentSource() {
-    return "#define MAX_POINT_LIGHTS " + std::to_string(LitPass::kMaxPointLights) + "\n#define MAX_SPOT_LIGHTS " +
-           std::to_string(LitPass::kMaxSpotLights) + "\n" + FogShading::glsl() + kFragment;
+    return "#define MAX_POINT_LIGHTS " + std::to_string(LitPass::kMaxPointLights) +
+           "\n#define MAX_SPOT_LIGHTS " + std::to_string(LitPass::kMaxSpotLights) + "\n" +
+           FogShading::glsl() + kFragment;
 }
 
 // The lights that reach into the view, nearest first, at most `limit` of them.
@@ -144,17 +146,23 @@ std::vector<const Light*> nearestVisible(const std::vector<Light>& lights, const
                                          const glm::vec3& camera, int limit) {
     std::vector<const Light*> chosen;
     for (const Light& light : lights) {
-        if (light.intensity > 0.0f && light.range > 0.0f && view.intersectsSphere(light.position, light.range)) {
+        if (light.intensity > 0.0f && light.range > 0.0f &&
+            view.intersectsSphere(light.position, light.range)) {
             chosen.push_back(&light);
         }
     }
-    const auto reach = [&](const Light* light) { return glm::distance(light->position, camera) - light->range; };
-    std::sort(chosen.begin(), chosen.end(), [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
+    const auto reach = [&](const Light* light) {
+        return glm::distance(light->position, camera) - light->range;
+    };
+    std::sort(chosen.begin(), chosen.end(),
+              [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
     chosen.resize(std::min(chosen.size(), static_cast<std::size_t>(limit)));
     return chosen;
 }
 
-glm::vec3 radiance(const glm::vec3& colour, float intensity) { return ShaderProgram::toLinear(colour) * intensity; }
+glm::vec3 radiance(const glm::vec3& colour, float intensity) {
+    return ShaderProgram::toLinear(colour) * intensity;
+}
 
 } // namespace
 
@@ -231,7 +239,8 @@ void LitPass::applyLights(const RenderFrame& frame, const Frustum& view) {
         const SpotLight& spot = *spots[i];
         const float outer = std::cos(glm::radians(0.5f * spot.angle));
         // Kept just inside the outer edge so that the fade never divides by zero.
-        const float inner = std::max(std::cos(glm::radians(0.5f * std::min(spot.innerAngle, spot.angle))), outer + 1e-4f);
+        const float inner =
+            std::max(std::cos(glm::radians(0.5f * std::min(spot.innerAngle, spot.angle))), outer + 1e-4f);
         spotPositionRange[i] = glm::vec4(spot.position, spot.range);
         spotColour[i] = radiance(spot.colour, spot.intensity);
         spotDirectionCos[i] = glm::vec4(glm::normalize(spot.direction), outer);
@@ -244,17 +253,17 @@ void LitPass::applyLights(const RenderFrame& frame, const Frustum& view) {
     glUniform1fv(at_.spotInnerCos, kMaxSpotLights, spotInnerCos.data());
 }
 
-void LitPass::bindMaterial(const Material& material, RenderQuality::AnisotropicFiltering filtering) {
-    const Texture& texture = material.texture ? *material.texture : white_;
-    texture.bind(kMainTextureUnit, filtering);
-    const glm::vec4 colour(ShaderProgram::toLinear(glm::vec3(material.colour)), material.colour.w);
+void LitPass::bindMaterial(const Material& material, const Texture* texture,
+                           RenderQuality::AnisotropicFiltering filtering) {
+    (texture != nullptr ? *texture : white_).bind(kMainTextureUnit, filtering);
+    const glm::vec4 colour(ShaderProgram::toLinear(rgbOf(material.color)), material.color.a);
     glUniform4fv(at_.colour, 1, glm::value_ptr(colour));
     glUniform3fv(at_.emission, 1,
                  glm::value_ptr(radiance(material.emission, material.getFloat(Material::kIntensity, 1.0f))));
     glUniform1f(at_.glossiness, std::clamp(material.getFloat(Material::kGlossiness), 0.0f, 1.0f));
     glUniform1i(at_.additive, material.blend == Material::Blend::Additive ? 1 : 0);
-    glUniform4f(at_.textureTransform, material.textureScale.x, material.textureScale.y, material.textureOffset.x,
-                material.textureOffset.y);
+    glUniform4f(at_.textureTransform, material.textureScale.x, material.textureScale.y,
+                material.textureOffset.x, material.textureOffset.y);
 }
 
 int LitPass::draw(const DrawItem& item) {

@@ -26,7 +26,9 @@ public:
                const ShadowMap* shadow);
     // Makes the pass current again after another pass drew, keeping the frame's state.
     void use() const { program_.use(); }
-    void bindMaterial(const Material& material, RenderQuality::AnisotropicFiltering filtering);
+    // `texture` is the material's resolved texture; null draws its plain colour.
+    void bindMaterial(const Material& material, const Texture* texture,
+                      RenderQuality::AnisotropicFiltering filtering);
     // Draws one item with the bound material; returns its triangle count.
     int draw(const DrawItem& item);
 

@@ -1,21 +1,51 @@
 #include "platform/render/Material.hpp"
 
 namespace hb {
+namespace {
+
+// The property of that name in a material's list (const or not); null when there is none.
+template <class Floats>
+auto* findFloat(Floats& floats, std::string_view name) {
+    for (auto& property : floats) {
+        if (property.name == name) {
+            return &property;
+        }
+    }
+    return static_cast<decltype(&floats.front())>(nullptr);
+}
+
+} // namespace
+
+void Material::describe(RecordBuilder<Material>& record) {
+    record.field("color", &Material::color);
+    record.field("texture", &Material::texturePath);
+    record.field("textureScale", &Material::textureScale);
+    record.field("textureOffset", &Material::textureOffset);
+    record.field("emission", &Material::emission);
+    record.field("blend", &Material::blend);
+    record.field("floats", &Material::floats);
+}
+
+void MaterialFloat::describe(RecordBuilder<MaterialFloat>& record) {
+    record.field("name", &MaterialFloat::name);
+    record.field("value", &MaterialFloat::value);
+}
 
 void Material::setFloat(std::string_view name, float value) {
-    const auto found = floats_.find(name);
-    if (found != floats_.end()) {
-        found->second = value;
+    if (MaterialFloat* found = findFloat(floats, name)) {
+        found->value = value;
     } else {
-        floats_.emplace(std::string(name), value);
+        floats.push_back({std::string(name), value});
     }
 }
 
 float Material::getFloat(std::string_view name, float fallback) const {
-    const auto found = floats_.find(name);
-    return found != floats_.end() ? found->second : fallback;
+    const MaterialFloat* found = findFloat(floats, name);
+    return found != nullptr ? found->value : fallback;
 }
 
-bool Material::hasFloat(std::string_view name) const { return floats_.find(name) != floats_.end(); }
+bool Material::hasFloat(std::string_view name) const {
+    return findFloat(floats, name) != nullptr;
+}
 
 } // namespace hb

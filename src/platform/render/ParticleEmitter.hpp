@@ -15,12 +15,12 @@ namespace hb {
 class ParticleEmitter {
 public:
     struct Settings {
-        float rate = 10.0f;       // particles per second while emitting
-        float lifetime = 2.0f;    // seconds
-        float speed = 1.0f;       // metres per second along the emitter's +Z ...
+        float rate = 10.0f;        // particles per second while emitting
+        float lifetime = 2.0f;     // seconds
+        float speed = 1.0f;        // metres per second along the emitter's +Z ...
         float spreadAngle = 15.0f; // ... within a cone of this half-angle, degrees
-        glm::vec3 gravity{0.0f};  // metres per second squared, world space (smoke rises: positive y)
-        float startSize = 0.3f;   // metres
+        glm::vec3 gravity{0.0f};   // metres per second squared, world space (smoke rises: positive y)
+        float startSize = 0.3f;    // metres
         float endSize = 1.0f;
         glm::vec4 startColour{1.0f};
         glm::vec4 endColour{1.0f, 1.0f, 1.0f, 0.0f};
@@ -41,6 +41,8 @@ public:
     std::span<const Particle> particles() const { return particles_; }
     ParticleBatch batch(const Texture* texture = nullptr) const;
     const Settings& settings() const { return settings_; }
+    // Applies to the particles emitted from now on (and to the ageing of the living ones).
+    void setSettings(const Settings& settings) { settings_ = settings; }
 
 private:
     struct Motion {

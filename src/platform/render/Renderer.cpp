@@ -11,6 +11,7 @@
 #include "platform/render/SkyPass.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/render/TextureGenerator.hpp"
+#include "platform/render/TextureLibrary.hpp"
 #include "platform/render/Window.hpp"
 
 #include <algorithm>
@@ -41,10 +42,13 @@ struct Renderer::Impl {
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     }
 
-    void render(const RenderFrame& frame);
+    void render(std::span<const RenderFrame> views);
+    void renderView(const RenderFrame& frame, unsigned int target, glm::ivec2 size);
+    void clear(const RenderFrame& frame);
     void collect(const RenderFrame& frame, const Frustum& view);
     unsigned int beginTarget(glm::ivec2 size);
     void drawItems(const std::vector<const DrawItem*>& items);
+    const Texture* textureOf(const Material& material);
 
     Window& window;
     RenderQuality quality;
@@ -57,17 +61,50 @@ struct Renderer::Impl {
     ParticlePass particles;
     std::unique_ptr<ShadowMap> shadowMap;
     std::unique_ptr<RenderTarget> multisampled;
+    TextureLibrary textures;
     std::vector<const DrawItem*> opaque;
     std::vector<const DrawItem*> seeThrough;
 };
 
-void Renderer::Impl::render(const RenderFrame& frame) {
+void Renderer::Impl::render(std::span<const RenderFrame> views) {
     stats = {};
     const glm::ivec2 size = window.drawableSize();
     if (size.x <= 0 || size.y <= 0) {
         return; // minimised
     }
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    const unsigned int drawTarget = beginTarget(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawTarget);
+    if (views.empty()) {
+        // Without a camera the screen shows black rather than what the last frame left.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const RenderFrame& frame : views) {
+        renderView(frame, drawTarget, size);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size.x, size.y);
+
+    const unsigned int windowTarget = window.framebuffer();
+    if (drawTarget != windowTarget) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawTarget);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, windowTarget);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
+    logGlErrors("Renderer::render");
+}
+
+void Renderer::Impl::renderView(const RenderFrame& frame, unsigned int target, glm::ivec2 size) {
+    const glm::vec4 rect = glm::clamp(frame.camera.viewport, glm::vec4(0.0f), glm::vec4(1.0f));
+    const glm::ivec2 origin = glm::ivec2(glm::round(glm::vec2(rect.x, rect.y) * glm::vec2(size)));
+    const glm::ivec2 extent =
+        glm::min(glm::ivec2(glm::round(glm::vec2(rect.z, rect.w) * glm::vec2(size))), size - origin);
+    if (extent.x <= 0 || extent.y <= 0) {
+        return;
+    }
+    const float aspect = static_cast<float>(extent.x) / static_cast<float>(extent.y);
     const glm::mat4 viewProjection = frame.camera.projection(aspect) * frame.camera.view();
     const Frustum view(viewProjection);
     collect(frame, view);
@@ -77,15 +114,16 @@ void Renderer::Impl::render(const RenderFrame& frame) {
         if (!shadowMap || shadowMap->size() != quality.shadowMapSize) {
             shadowMap = std::make_unique<ShadowMap>(quality.shadowMapSize);
         }
+        glDisable(GL_SCISSOR_TEST);
         stats.drawCalls += shadowMap->render(frame, aspect, quality.shadowDistance);
         shadow = shadowMap.get();
     }
 
-    const unsigned int drawTarget = beginTarget(size);
-    const glm::vec3 clear = frame.camera.clear == CameraView::Clear::Colour ? frame.camera.clearColour : frame.sky.horizon;
-    glClearColor(clear.x, clear.y, clear.z, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(origin.x, origin.y, extent.x, extent.y);
+    glScissor(origin.x, origin.y, extent.x, extent.y);
+    glEnable(GL_SCISSOR_TEST);
+    clear(frame);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -108,15 +146,25 @@ void Renderer::Impl::render(const RenderFrame& frame) {
         glDisable(GL_BLEND);
     }
     stats.drawCalls += particles.draw(frame, viewProjection, quality.anisotropicFiltering);
+}
 
-    const unsigned int windowTarget = window.framebuffer();
-    if (drawTarget != windowTarget) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawTarget);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, windowTarget);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
+void Renderer::Impl::clear(const RenderFrame& frame) {
+    glDepthMask(GL_TRUE);
+    switch (frame.camera.clear) {
+    case CameraView::Clear::Sky:
+    case CameraView::Clear::Colour: {
+        const glm::vec3 colour =
+            frame.camera.clear == CameraView::Clear::Colour ? frame.camera.clearColour : frame.sky.horizon;
+        glClearColor(colour.x, colour.y, colour.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
     }
-    logGlErrors("Renderer::render");
+    case CameraView::Clear::DepthOnly:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraView::Clear::Nothing:
+        break;
+    }
 }
 
 void Renderer::Impl::collect(const RenderFrame& frame, const Frustum& view) {
@@ -139,13 +187,16 @@ void Renderer::Impl::collect(const RenderFrame& frame, const Frustum& view) {
     });
     const glm::vec3 eye = frame.camera.position;
     const glm::vec3 forward = frame.camera.forward();
-    const auto depth = [&](const DrawItem* item) { return glm::dot(glm::vec3(item->model[3]) - eye, forward); };
+    const auto depth = [&](const DrawItem* item) {
+        return glm::dot(glm::vec3(item->model[3]) - eye, forward);
+    };
     std::sort(seeThrough.begin(), seeThrough.end(),
               [&](const DrawItem* a, const DrawItem* b) { return depth(a) > depth(b); });
 }
 
 unsigned int Renderer::Impl::beginTarget(glm::ivec2 size) {
-    const int samples = quality.antiAliasingSamples > 1 ? std::min(quality.antiAliasingSamples, maxSamples) : 0;
+    const int samples =
+        quality.antiAliasingSamples > 1 ? std::min(quality.antiAliasingSamples, maxSamples) : 0;
     unsigned int target = window.framebuffer();
     if (samples > 1) {
         if (!multisampled || multisampled->size() != size || multisampled->samples() != samples) {
@@ -156,8 +207,6 @@ unsigned int Renderer::Impl::beginTarget(glm::ivec2 size) {
     } else {
         multisampled.reset();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, size.x, size.y);
     return target;
 }
 
@@ -166,9 +215,10 @@ void Renderer::Impl::drawItems(const std::vector<const DrawItem*>& items) {
     for (const DrawItem* item : items) {
         if (item->material != bound) {
             bound = item->material;
-            lit.bindMaterial(*bound, quality.anisotropicFiltering);
+            lit.bindMaterial(*bound, textureOf(*bound), quality.anisotropicFiltering);
             if (bound->blend != Material::Blend::Opaque) {
-                glBlendFunc(GL_SRC_ALPHA, bound->blend == Material::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+                glBlendFunc(GL_SRC_ALPHA,
+                            bound->blend == Material::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
             }
             ++stats.materialChanges;
         }
@@ -177,19 +227,44 @@ void Renderer::Impl::drawItems(const std::vector<const DrawItem*>& items) {
     }
 }
 
+const Texture* Renderer::Impl::textureOf(const Material& material) {
+    if (material.texture) {
+        return material.texture.get();
+    }
+    return material.texturePath.empty() ? nullptr : textures.find(material.texturePath);
+}
+
 Renderer::Renderer(Window& window)
     : impl_(std::make_unique<Impl>(window)) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::setQuality(const RenderQuality& quality) { impl_->quality = quality; }
+void Renderer::setQuality(const RenderQuality& quality) {
+    impl_->quality = quality;
+}
 
-const RenderQuality& Renderer::quality() const { return impl_->quality; }
+const RenderQuality& Renderer::quality() const {
+    return impl_->quality;
+}
 
-int Renderer::maxSamples() const { return impl_->maxSamples; }
+int Renderer::maxSamples() const {
+    return impl_->maxSamples;
+}
 
-void Renderer::render(const RenderFrame& frame) { impl_->render(frame); }
+void Renderer::render(const RenderFrame& frame) {
+    impl_->render(std::span<const RenderFrame>(&frame, 1));
+}
 
-const RenderStats& Renderer::stats() const { return impl_->stats; }
+void Renderer::render(std::span<const RenderFrame> views) {
+    impl_->render(views);
+}
+
+const RenderStats& Renderer::stats() const {
+    return impl_->stats;
+}
+
+void Renderer::finish() const {
+    glFinish();
+}
 
 } // namespace hb

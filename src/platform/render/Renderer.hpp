@@ -5,13 +5,15 @@
 #include "platform/render/RenderStats.hpp"
 
 #include <memory>
+#include <span>
 
 namespace hb {
 
 class Window;
 
 // Forward renderer: draws a frame description into a window. Opaque items are batched by material,
-// then the sky fills what is left, then see-through items far to near, then particles.
+// then the sky fills what is left, then see-through items far to near, then particles. Leaves the
+// window's framebuffer bound, so later passes (the user interface) draw over the picture.
 // Made after the window (it uses its GL context) and destroyed before it.
 class Renderer {
 public:
@@ -27,7 +29,11 @@ public:
     int maxSamples() const;
 
     void render(const RenderFrame& frame);
+    // Several views of one frame into the same picture, in order (each into its camera's viewport).
+    void render(std::span<const RenderFrame> views);
     const RenderStats& stats() const;
+    // Waits until the GPU has finished everything sent to it, so a measured frame includes its drawing.
+    void finish() const;
 
 private:
     struct Impl;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <string_view>
+#include <vector>
 
 #if defined(__linux__)
 #include <dlfcn.h>
@@ -33,7 +34,9 @@ void keepGlDriversLoaded() {
 #endif
 }
 
-std::string sdlError(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
+std::string sdlError(std::string_view what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
 
 } // namespace
 
@@ -43,6 +46,13 @@ struct Window::Impl {
     SDL_GLContext context = nullptr;
     bool offscreen = false;
     std::unique_ptr<RenderTarget> offscreenTarget;
+    struct Listener {
+        ListenerId id;
+        EventListener call; // empty once removed
+    };
+    std::vector<Listener> listeners;
+    ListenerId nextListener = 1;
+    bool closeRequested = false;
 
     ~Impl() {
         offscreenTarget.reset();
@@ -80,7 +90,9 @@ Window::OpenResult Window::open(const Settings& settings) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    const auto flagIf = [](bool condition, SDL_WindowFlags flag) { return condition ? static_cast<Uint32>(flag) : Uint32{0}; };
+    const auto flagIf = [](bool condition, SDL_WindowFlags flag) {
+        return condition ? static_cast<Uint32>(flag) : Uint32{0};
+    };
     flags |= flagIf(settings.resizable, SDL_WINDOW_RESIZABLE);
     flags |= flagIf(impl->offscreen, SDL_WINDOW_HIDDEN);
     flags |= flagIf(settings.fullscreen, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -154,13 +166,78 @@ bool Window::setVsync(bool vsync) {
     return true;
 }
 
-bool Window::offscreen() const { return impl_->offscreen; }
+bool Window::offscreen() const {
+    return impl_->offscreen;
+}
+
+glm::vec2 Window::pixelsPerUnit() const {
+    const glm::vec2 units = glm::max(glm::vec2(size()), glm::vec2(1.0f));
+    return glm::vec2(drawableSize()) / units;
+}
+
+Window::ListenerId Window::addEventListener(EventListener listener) {
+    const ListenerId id = impl_->nextListener++;
+    impl_->listeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Window::removeEventListener(ListenerId id) {
+    for (Impl::Listener& listener : impl_->listeners) {
+        if (listener.id == id) {
+            listener.call = nullptr;
+        }
+    }
+}
+
+void Window::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handle(event);
+        // By index: a listener may add another while being called.
+        for (std::size_t i = 0; i < impl_->listeners.size(); ++i) {
+            if (const EventListener call = impl_->listeners[i].call) {
+                call(event);
+            }
+        }
+    }
+    std::erase_if(impl_->listeners, [](const Impl::Listener& listener) { return !listener.call; });
+}
+
+bool Window::closeRequested() const {
+    return impl_->closeRequested;
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        impl_->closeRequested = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            matchOffscreenTarget();
+        }
+        break;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (event.key.repeat == 0 &&
+            (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && alt))) {
+            setFullscreen(!fullscreen());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 unsigned int Window::framebuffer() const {
     return impl_->offscreenTarget ? impl_->offscreenTarget->framebuffer() : 0;
 }
 
-void Window::present() { SDL_GL_SwapWindow(impl_->window); }
+void Window::present() {
+    SDL_GL_SwapWindow(impl_->window);
+}
 
 void Window::matchOffscreenTarget() {
     if (!impl_->offscreen) {

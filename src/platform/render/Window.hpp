@@ -1,15 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+
+union SDL_Event;
 
 namespace hb {
 
 // The game's window and its OpenGL 3.3 core context. Offscreen, there is no visible window: frames go
 // to a framebuffer of the window's own, sized like the window, which screenshots read back.
+// The window owns the system's event queue: pumpEvents() takes the pending events once a frame and
+// hands each to the listeners (input, screenshots), after acting on those that concern the window.
 class Window {
 public:
+    using EventListener = std::function<void(const SDL_Event&)>;
+    using ListenerId = int;
+
     struct Settings {
         std::string title = "Haulbound";
         glm::ivec2 size{1280, 720}; // window units
@@ -37,6 +45,20 @@ public:
     bool setVsync(bool vsync);
     bool offscreen() const;
 
+    // Pixels per window unit along each axis (2 on a typical high-density screen). Pointer positions
+    // arrive in window units; the picture is drawn in pixels.
+    glm::vec2 pixelsPerUnit() const;
+
+    // Listeners are called in the order they were added; one may remove itself (or another) while
+    // being called.
+    ListenerId addEventListener(EventListener listener);
+    void removeEventListener(ListenerId id);
+    // Takes every pending event: follows resizes, toggles fullscreen on F11 and Alt+Enter, notes a
+    // close request, and hands each event to the listeners.
+    void pumpEvents();
+    // The player closed the window (or the system asked the game to quit).
+    bool closeRequested() const;
+
     // The GL framebuffer a frame is drawn into: 0 for the visible window, the own one offscreen.
     unsigned int framebuffer() const;
     // Shows the finished frame.
@@ -46,6 +68,7 @@ private:
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
     void matchOffscreenTarget();
+    void handle(const SDL_Event& event);
 
     std::unique_ptr<Impl> impl_;
 };

@@ -48,7 +48,7 @@ protected:
 
     Material& material(const glm::vec4& colour) {
         Material& made = materials.emplace_back();
-        made.colour = colour;
+        made.color = {colour.x, colour.y, colour.z, colour.w};
         return made;
     }
 
@@ -69,14 +69,18 @@ protected:
         const glm::vec2 size(window->drawableSize());
         const glm::vec4 clip = camera.projection(size.x / size.y) * camera.view() * glm::vec4(point, 1.0f);
         const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        return glm::clamp(glm::ivec2(glm::floor(glm::vec2((ndc.x + 1.0f) * 0.5f, (1.0f - ndc.y) * 0.5f) * size)),
-                          glm::ivec2(0), glm::ivec2(size) - 1);
+        return glm::clamp(
+            glm::ivec2(glm::floor(glm::vec2((ndc.x + 1.0f) * 0.5f, (1.0f - ndc.y) * 0.5f) * size)),
+            glm::ivec2(0), glm::ivec2(size) - 1);
     }
 
-    static float brightness(glm::u8vec4 pixel) { return (float(pixel.x) + float(pixel.y) + float(pixel.z)) / 3.0f; }
+    static float brightness(glm::u8vec4 pixel) {
+        return (float(pixel.x) + float(pixel.y) + float(pixel.z)) / 3.0f;
+    }
 
     static glm::mat4 placed(const glm::vec3& position, float yawDegrees = 0.0f) {
-        return glm::rotate(glm::translate(glm::mat4(1.0f), position), glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+        return glm::rotate(glm::translate(glm::mat4(1.0f), position), glm::radians(yawDegrees),
+                           glm::vec3(0, 1, 0));
     }
 
     // Looking straight down, with +X to the right and +Z up the screen.

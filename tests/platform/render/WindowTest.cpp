@@ -1,12 +1,15 @@
+#include "platform/render/Window.hpp"
+
 #include "platform/core/Log.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
-#include "platform/render/Window.hpp"
 
+#include <SDL.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hb {
 namespace {
@@ -38,6 +41,77 @@ TEST(Window, OffscreenDrawsAtItsSizeAndFollowsResizes) {
     ASSERT_EQ(shot.height(), 240);
     EXPECT_EQ(shot.pixel(319, 239), glm::u8vec4(255, 0, 0, 255)) << "the whole enlarged frame is drawn";
     window.present();
+}
+
+SDL_Event userEvent(int code) {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.code = code;
+    return event;
+}
+
+TEST(Window, HandsEveryEventToItsListenersInOrder) {
+    Window::OpenResult opened = Window::open(offscreen({64, 48}));
+    ASSERT_TRUE(opened.window) << opened.error;
+    Window& window = *opened.window;
+    EXPECT_EQ(window.pixelsPerUnit(), glm::vec2(1.0f));
+    std::vector<std::string> heard;
+    Window::ListenerId second = 0;
+    const Window::ListenerId first = window.addEventListener([&](const SDL_Event& event) {
+        if (event.type == SDL_USEREVENT) {
+            heard.push_back("first " + std::to_string(event.user.code));
+            window.removeEventListener(second); // while events are being handed out
+        }
+    });
+    second = window.addEventListener([&](const SDL_Event& event) {
+        if (event.type == SDL_USEREVENT) {
+            heard.push_back("second " + std::to_string(event.user.code));
+        }
+    });
+    for (int code : {1, 2}) {
+        SDL_Event event = userEvent(code);
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    window.pumpEvents();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "first 2"}));
+
+    window.removeEventListener(first);
+    SDL_Event event = userEvent(3);
+    SDL_PushEvent(&event);
+    window.pumpEvents();
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST(Window, NotesACloseRequest) {
+    Window::OpenResult opened = Window::open(offscreen({64, 48}));
+    ASSERT_TRUE(opened.window) << opened.error;
+    EXPECT_FALSE(opened.window->closeRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    opened.window->pumpEvents();
+    EXPECT_TRUE(opened.window->closeRequested());
+}
+
+TEST(Window, F11AndAltEnterToggleFullscreen) {
+    Window::OpenResult opened = Window::open(offscreen({64, 48}));
+    ASSERT_TRUE(opened.window) << opened.error;
+    Window& window = *opened.window;
+    const auto press = [&](SDL_Keycode key, Uint16 modifiers) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = modifiers;
+        SDL_PushEvent(&event);
+        window.pumpEvents();
+    };
+    ASSERT_FALSE(window.fullscreen());
+    press(SDLK_F11, KMOD_NONE);
+    EXPECT_TRUE(window.fullscreen());
+    press(SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(window.fullscreen());
+    press(SDLK_RETURN, KMOD_NONE);
+    EXPECT_FALSE(window.fullscreen()) << "Enter alone is a game key";
 }
 
 // Restores an environment variable when the test ends.

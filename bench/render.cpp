@@ -1,0 +1,138 @@
+// Frames per second and draw calls of a small driving scene (a 1 km height-field terrain, a box truck
+// on four wheels, fifty trees, sun shadows) at 1280 x 720, next to a frame that only clears.
+#include "platform/core/Runtime.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/HeightField.hpp"
+#include "platform/render/Light.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/QualitySettings.hpp"
+#include "platform/render/RenderSystem.hpp"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr float kTerrainSize = 1000.0f; // metres
+constexpr int kTerrainSamples = 129;
+constexpr int kTrees = 50;
+
+std::unique_ptr<hb::Window> openWindow() {
+    hb::Window::Settings settings;
+    settings.size = {1280, 720};
+    settings.offscreen = true;
+    settings.vsync = false;
+    hb::Window::OpenResult opened = hb::Window::open(settings);
+    if (!opened.window) {
+        hb::Log::error("bench_render: " + opened.error);
+    }
+    return std::move(opened.window);
+}
+
+hb::MeshRenderer& part(const char* name, hb::MeshShape shape, hb::Vec3 size, hb::Vec3 position,
+                       hb::Color colour, hb::Transform* parent = nullptr) {
+    hb::GameObject& object = hb::GameObject::create(name);
+    if (parent != nullptr) {
+        object.transform().setParent(parent, false);
+    }
+    object.transform().setLocalPosition(position);
+    hb::MeshRenderer& renderer = object.addComponent<hb::MeshRenderer>();
+    renderer.shape = shape;
+    renderer.size = size;
+    renderer.material.color = colour;
+    return renderer;
+}
+
+void buildDrivingScene() {
+    hb::GameObject& eye = hb::GameObject::create("Main Camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPositionAndRotation({500.0f, 14.0f, 480.0f}, hb::math::euler(12.0f, 0.0f, 0.0f));
+    eye.addComponent<hb::Camera>();
+
+    hb::GameObject& sun = hb::GameObject::create("Sun");
+    sun.transform().setRotation(hb::math::euler(50.0f, -30.0f, 0.0f));
+    sun.addComponent<hb::Light>().lightType = hb::Light::Type::Directional;
+
+    hb::HeightField field;
+    field.columns = kTerrainSamples;
+    field.rows = kTerrainSamples;
+    field.cellSize = kTerrainSize / static_cast<float>(kTerrainSamples - 1);
+    for (int row = 0; row < kTerrainSamples; ++row) {
+        for (int column = 0; column < kTerrainSamples; ++column) {
+            field.heights.push_back(3.0f * std::sin(0.05f * static_cast<float>(column)) *
+                                    std::cos(0.07f * static_cast<float>(row)));
+        }
+    }
+    part("Terrain", hb::MeshShape::Custom, {}, {0, 0, 0}, {0.4f, 0.55f, 0.3f, 1.0f}).setHeightField(field);
+
+    hb::GameObject& truck = hb::GameObject::create("Truck");
+    truck.transform().setPosition({500.0f, 4.0f, 500.0f});
+    part("Body", hb::MeshShape::Box, {2.5f, 1.5f, 6.0f}, {0, 1.2f, -0.5f}, {0.7f, 0.2f, 0.1f, 1.0f},
+         &truck.transform());
+    part("Cab", hb::MeshShape::Box, {2.5f, 2.0f, 2.0f}, {0, 1.5f, 3.5f}, {0.8f, 0.8f, 0.8f, 1.0f},
+         &truck.transform());
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        hb::MeshRenderer& tyre = part("Wheel", hb::MeshShape::Cylinder, {1.0f, 0.5f, 1.0f},
+                                      {wheel % 2 == 0 ? -1.4f : 1.4f, 0.5f, wheel < 2 ? 2.5f : -2.5f},
+                                      {0.1f, 0.1f, 0.1f, 1.0f}, &truck.transform());
+        tyre.transform().setLocalRotation(hb::math::euler(0.0f, 0.0f, 90.0f));
+    }
+
+    for (int tree = 0; tree < kTrees; ++tree) {
+        const float angle = static_cast<float>(tree) * 2.4f;
+        const float radius = 20.0f + 3.0f * static_cast<float>(tree);
+        const hb::Vec3 at{500.0f + radius * std::sin(angle), 0.0f, 500.0f + radius * std::cos(angle)};
+        part("Trunk", hb::MeshShape::Cylinder, {0.4f, 3.0f, 0.4f}, at + hb::Vec3(0, 1.5f, 0),
+             {0.4f, 0.3f, 0.2f, 1.0f});
+        part("Crown", hb::MeshShape::Cone, {3.0f, 6.0f, 3.0f}, at + hb::Vec3(0, 6.0f, 0),
+             {0.2f, 0.45f, 0.2f, 1.0f});
+    }
+}
+
+void runFrames(benchmark::State& state, bool scene) {
+    std::unique_ptr<hb::Window> window = openWindow();
+    if (!window) {
+        state.SkipWithError("no OpenGL 3.3 window");
+        return;
+    }
+    {
+        hb::RenderSystem system(*window);
+        hb::World world;
+        world.addSystem(system);
+        hb::QualitySettings::setQualityLevel(scene ? 4 : 0);
+        if (scene) {
+            buildDrivingScene();
+        } else {
+            hb::GameObject::create("Camera").addComponent<hb::Camera>().clearFlags =
+                hb::Camera::ClearFlags::SolidColor;
+        }
+        for (int i = 0; i < 3; ++i) {
+            world.frame(0.025f);
+        }
+        for (auto _ : state) {
+            world.frame(0.025f);
+            system.renderer().finish();
+        }
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["draw_calls"] = system.stats().drawCalls;
+        state.counters["material_changes"] = system.stats().materialChanges;
+        state.counters["triangles"] = system.stats().triangles;
+        world.removeSystem(system);
+    }
+}
+
+void BM_EmptyClearOnlyFrame(benchmark::State& state) {
+    runFrames(state, false);
+}
+void BM_DrivingSceneFrame(benchmark::State& state) {
+    runFrames(state, true);
+}
+
+BENCHMARK(BM_EmptyClearOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrivingSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

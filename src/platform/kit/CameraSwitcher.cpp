@@ -1,0 +1,63 @@
+#include "platform/kit/CameraSwitcher.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/kit/SmoothFollow.hpp"
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(CameraSwitcher) {
+    type.method("nextCamera", &CameraSwitcher::nextCamera);
+    type.field("mainCamera", &CameraSwitcher::mainCamera);
+}
+
+void CameraSwitcher::awake() {
+    // The switcher may sit on the truck's root or on one of its parts.
+    Transform* holder = transform().find(kAnchorsName);
+    if (holder == nullptr) {
+        holder = transform().root().find(kAnchorsName);
+    }
+    anchors_.clear();
+    if (holder != nullptr) {
+        for (Transform* anchor : holder->children()) {
+            anchors_.emplace_back(&anchor->gameObject());
+        }
+    }
+}
+
+void CameraSwitcher::nextCamera() {
+    const int count = static_cast<int>(anchors_.size());
+    select(index_ < count - 1 ? index_ + 1 : -1);
+}
+
+void CameraSwitcher::select(int index) {
+    index_ = index;
+    GameObject* camera = mainCamera.get();
+    if (camera == nullptr) {
+        Log::error("CameraSwitcher on '" + gameObject().name() + "' has no main camera to move");
+        return;
+    }
+    SmoothFollow* follow = camera->getComponent<SmoothFollow>();
+    if (index < 0) {
+        camera->transform().setParent(nullptr);
+        if (follow != nullptr) {
+            follow->setEnabled(true);
+        }
+    } else {
+        for (int i = 0; i < static_cast<int>(anchors_.size()); ++i) {
+            if (GameObject* anchor = anchors_[static_cast<std::size_t>(i)].get()) {
+                anchor->setActive(i == index);
+            }
+        }
+        GameObject* anchor = anchors_[static_cast<std::size_t>(index)].get();
+        if (anchor != nullptr) {
+            camera->transform().setParent(&anchor->transform());
+        }
+        if (follow != nullptr) {
+            follow->setEnabled(false);
+        }
+    }
+    camera->transform().setLocalPosition(Vec3(0.0f));
+    camera->transform().setLocalRotation(Quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+} // namespace hb

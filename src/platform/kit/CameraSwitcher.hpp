@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+
+#include <vector>
+
+namespace hb {
+
+// Cycles the main camera through the truck's views: the follow camera (index -1), then each anchor
+// under the truck's child "Cameras" in child order. On an anchor the main camera sits at the anchor
+// with its follow component off; back on the follow camera it is a root object again, following.
+class CameraSwitcher : public Behaviour {
+    HB_BEHAVIOUR(CameraSwitcher, Behaviour)
+
+public:
+    static constexpr const char* kAnchorsName = "Cameras";
+
+    Handle<GameObject> mainCamera;
+
+    // The next anchor, or the follow camera after the last one.
+    void nextCamera();
+    int currentIndex() const { return index_; }
+    const std::vector<Handle<GameObject>>& anchors() const { return anchors_; }
+
+    void awake() override;
+
+private:
+    void select(int index);
+
+    std::vector<Handle<GameObject>> anchors_;
+    int index_ = -1;
+};
+
+} // namespace hb

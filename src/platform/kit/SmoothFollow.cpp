@@ -1,0 +1,45 @@
+#include "platform/kit/SmoothFollow.hpp"
+
+#include "platform/core/Time.hpp"
+
+#include <cmath>
+
+namespace hb {
+namespace {
+
+// The share of the remaining gap closed in one frame of `deltaTime` at `rate` per second.
+float closing(float rate, float deltaTime) {
+    return 1.0f - std::exp(-std::max(rate, 0.0f) * deltaTime);
+}
+
+} // namespace
+
+HB_DEFINE_BEHAVIOUR(SmoothFollow) {
+    type.field("target", &SmoothFollow::target);
+    type.field("distance", &SmoothFollow::distance).range(0, 1000).unit("m");
+    type.field("height", &SmoothFollow::height).range(-1000, 1000).unit("m");
+    type.field("heightDamping", &SmoothFollow::heightDamping).range(0, 100).unit("1/s");
+    type.field("rotationDamping", &SmoothFollow::rotationDamping).range(0, 100).unit("1/s");
+}
+
+void SmoothFollow::lateUpdate() {
+    Transform* followed = target.get();
+    if (followed == nullptr) {
+        return;
+    }
+    const float deltaTime = Time::deltaTime();
+    const Vec3 goal = followed->position();
+    const float wantedYaw = followed->eulerAngles().y;
+    const float wantedHeight = goal.y + height;
+
+    Transform& self = transform();
+    const float yaw = math::lerpAngle(self.eulerAngles().y, wantedYaw, closing(rotationDamping, deltaTime));
+    const float cameraHeight = math::lerp(self.position().y, wantedHeight, closing(heightDamping, deltaTime));
+
+    Vec3 position = goal - math::euler(0.0f, yaw, 0.0f) * math::forward * distance;
+    position.y = cameraHeight;
+    self.setPosition(position);
+    self.lookAt(goal);
+}
+
+} // namespace hb
