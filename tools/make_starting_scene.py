@@ -40,7 +40,7 @@ def world_look():
              skyHorizon=[0.7, 0.8, 0.9, 1], skyGround=[0.36, 0.38, 0.36, 1], sunSize=2.5),
     ], children=[
         obj("Sun", rotation=(48, -35, 0), components=[
-            comp("Light", type="Directional", color=[1.0, 0.95, 0.86, 1], intensity=1.1)]),
+            comp("Light", lightType="Directional", color=[1.0, 0.95, 0.86, 1], intensity=1.1)]),
     ])
 
 

@@ -3,9 +3,13 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace hb {
+
+// The kind of cargo a job carries.
+enum class ItemType : std::int32_t { Wood = 0, Barrel1 = 1, Barrel2 = 2, Box1 = 3, Box2 = 4 };
 
 // A free-roam job station: the jobs it offers and where a truck is put back after a death nearby.
 class JobPositionScript : public Behaviour {
@@ -18,6 +22,10 @@ public:
         int reward = 0;
         int itemId = 0; // cargo set loaded for the job; negative = none
         Handle<GameObject> destination;
+        ItemType item = ItemType::Wood;
+
+        // The share of the truck's empty mass that the job's cargo adds.
+        float getItemMassPercentage() const;
     };
 
     std::vector<Job> jobs;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Object.hpp"
+
+#include <vector>
+
+namespace hb {
+
+// A spot where a checkpoint of a chain may appear. A starter spawns the first checkpoint at one of its
+// neighbours; each pass of a spawned checkpoint spawns the next at a random neighbour of its spot.
+class CheckpointBornPositionScript : public Behaviour {
+    HB_BEHAVIOUR(CheckpointBornPositionScript, Behaviour)
+
+public:
+    Handle<GameObject> checkpointPrefab;           // its copy carries a CheckpointScript
+    std::vector<Handle<GameObject>> nearPositions; // entries may be empty
+    bool isStarter = false;
+
+    void start() override;
+    void sendBornCommandToRandomNearBornPosition();
+    void doBorn();
+    void checkPointPassedEvent();
+};
+
+} // namespace hb

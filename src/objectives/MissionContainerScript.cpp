@@ -1,0 +1,7 @@
+#include "objectives/MissionContainerScript.hpp"
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(MissionContainerScript) {}
+
+} // namespace hb

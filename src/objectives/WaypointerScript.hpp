@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Object.hpp"
+
+namespace hb {
+
+// The guide arrow in front of the camera: shown in "checkpoints" levels and while a free-roam job
+// runs, and always turned toward the game manager's goal.
+class WaypointerScript : public Behaviour {
+    HB_BEHAVIOUR(WaypointerScript, Behaviour)
+
+public:
+    void start() override;
+    void update() override;
+    void updateArrowActivation();
+    // Moves the holder under another camera, keeping its place in view.
+    void SwitchCamera(Transform& camera);
+
+    GameObject* arrow() const { return arrow_.get(); }
+
+private:
+    static bool arrowWanted();
+
+    Vec3 localPos_{0.0f};
+    Handle<GameObject> arrow_;
+};
+
+} // namespace hb

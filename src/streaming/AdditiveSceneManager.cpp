@@ -1,0 +1,168 @@
+#include "streaming/AdditiveSceneManager.hpp"
+
+#include "gameflow/GameManager.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "player/PlayerModel.hpp"
+#include "ui/GameMenuManager.hpp"
+
+#include <algorithm>
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(AdditiveSceneManager) {
+    type.method("saveCurrentSceneNames", &AdditiveSceneManager::saveCurrentSceneNames);
+    type.method<const std::string&>("Load", &AdditiveSceneManager::Load);
+    type.method<const std::string&>("Unload", &AdditiveSceneManager::Unload);
+}
+
+Handle<AdditiveSceneManager> AdditiveSceneManager::_instance;
+
+namespace {
+std::vector<std::string> splitAtCommas(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', from);
+        pieces.push_back(text.substr(from, comma - from));
+        if (comma == std::string::npos) {
+            return pieces;
+        }
+        from = comma + 1;
+    }
+}
+} // namespace
+
+bool AdditiveSceneManager::freeRoamOutsideTestDrive() {
+    GameManager& manager = GameManager::instance();
+    std::string type = manager.getCurrentLevel().gameType();
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+    return type == "free" && !manager.testDrive;
+}
+
+void AdditiveSceneManager::awake() {
+    _instance = this;
+    savedScenes.clear();
+    Log::info("<color=blue> adding scene " + PlayerModel::instance().SceneName() + "</color>");
+    splittingSceneNames();
+    startLoadScenes();
+}
+
+void AdditiveSceneManager::onEnable() {
+    restartCallback_ = GameMenuManager::addOnRestart(*this, [this] { saveCurrentSceneNames(); });
+}
+
+void AdditiveSceneManager::onDisable() {
+    GameMenuManager::removeOnRestart(restartCallback_);
+}
+
+void AdditiveSceneManager::start() {
+    if (GameMenuManager* menus = GameMenuManager::instance()) {
+        menus->openSpecificPanel("LoadingPage");
+    }
+}
+
+void AdditiveSceneManager::onDestroy() {
+    if (sceneLoadedListener_ != 0 && SceneManager::exists()) {
+        SceneManager::current().removeSceneLoadedListener(sceneLoadedListener_);
+    }
+}
+
+void AdditiveSceneManager::splittingSceneNames() {
+    scenesArray = splitAtCommas(GameManager::instance().concreteScene);
+    for (const std::string& piece : scenesArray) {
+        Log::info("<color=blue> !!!!!!! " + piece + "</color>");
+        savedScenes.push_back(piece);
+    }
+}
+
+void AdditiveSceneManager::startLoadScenes() {
+    if (GameManager::instance().concreteScene.empty()) {
+        Log::error(
+            "the concrete-scene string is empty: check the level's concreteScene in the \"Levels\" resource");
+    }
+    if (!SceneManager::exists()) {
+        return;
+    }
+    SceneManager& scenes = SceneManager::current();
+    for (const std::string& piece : scenesArray) {
+        if (!piece.empty()) {
+            scenes.loadSceneAsync(piece, LoadSceneMode::Additive);
+        }
+    }
+    scenes.loadSceneAsync(alwaysLoadedScene, LoadSceneMode::Additive);
+    sceneLoadedListener_ = scenes.addSceneLoadedListener(
+        [this](Scene& scene, LoadSceneMode mode) { onSceneLoaded(scene, mode); }, this);
+}
+
+void AdditiveSceneManager::onSceneLoaded(Scene& scene, LoadSceneMode) {
+    const std::string first = scenesArray.empty() ? "" : scenesArray.front();
+    Log::info("<color=red> " + scene.name() + "\t" + first + " </color>");
+    if (GameMenuManager* menus = GameMenuManager::instance()) {
+        menus->closeSpecificPanel("LoadingPage");
+    }
+}
+
+Routine AdditiveSceneManager::LoadYourAsyncScene(std::string scene) {
+    auto operation = SceneManager::current().loadSceneAsync(scene, LoadSceneMode::Additive);
+    while (operation && !operation->isDone()) {
+        co_await nextFrame();
+    }
+    if (Scene* loaded = SceneManager::current().sceneByName(scene)) {
+        SceneManager::current().setActiveScene(*loaded);
+    }
+}
+
+void AdditiveSceneManager::Load(const std::string& sceneName) {
+    if (sceneName.empty() || !SceneManager::exists() ||
+        SceneManager::current().sceneByName(sceneName) != nullptr) {
+        return;
+    }
+    startRoutine(LoadYourAsyncScene(sceneName));
+    if (freeRoamOutsideTestDrive()) {
+        Log::info("<color=orange> Loading and adding scene " + sceneName + "</color>");
+        savedScenes.push_back(sceneName);
+    }
+}
+
+void AdditiveSceneManager::Unload(const std::string& sceneName) {
+    if (sceneName.empty() || !SceneManager::exists() ||
+        SceneManager::current().sceneByName(sceneName) == nullptr) {
+        return;
+    }
+    SceneManager::current().unloadSceneAsync(sceneName);
+    if (freeRoamOutsideTestDrive()) {
+        Log::info("<color=red> UnLoading and removing scene " + sceneName + "</color>");
+        if (auto it = std::find(savedScenes.begin(), savedScenes.end(), sceneName); it != savedScenes.end()) {
+            savedScenes.erase(it);
+        }
+    }
+}
+
+void AdditiveSceneManager::saveCurrentSceneNames() {
+    scenesString.clear();
+    if (!freeRoamOutsideTestDrive()) {
+        return;
+    }
+    for (std::size_t i = 0; i < savedScenes.size(); ++i) {
+        scenesString += (i == 0 ? "" : ",") + savedScenes[i];
+    }
+    Log::info("<color=blue>Saving scenes string " + scenesString + "</color>");
+    if (scenesString.empty()) {
+        return;
+    }
+    GameManager::instance().concreteScene = scenesString;
+    PlayerModel::instance().setSceneName(scenesString);
+}
+
+void AdditiveSceneManager::onApplicationPause(bool) {
+    saveCurrentSceneNames();
+}
+
+void AdditiveSceneManager::onApplicationQuit() {
+    Log::info("Force quit");
+    saveCurrentSceneNames();
+}
+
+} // namespace hb

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/Routine.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hb {
+
+class Scene;
+enum class LoadSceneMode;
+
+// Streams the world sections of the in-game scene: loads those the game manager's concrete-scene
+// string names (and "Bridges", always there), follows the loaders' loads and unloads, and in free
+// roam saves the list so that the next start rebuilds the same world.
+class AdditiveSceneManager : public Behaviour {
+    HB_BEHAVIOUR(AdditiveSceneManager, Behaviour)
+
+public:
+    static constexpr const char* alwaysLoadedScene = "Bridges";
+
+    static AdditiveSceneManager* Instance() { return _instance.get(); }
+
+    std::vector<std::string> savedScenes; // sections counted as loaded, in the order they were added
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+    void onDestroy() override;
+
+    void Load(const std::string& sceneName);
+    void Unload(const std::string& sceneName);
+    void saveCurrentSceneNames();
+
+private:
+    void splittingSceneNames();
+    void startLoadScenes();
+    void onSceneLoaded(Scene& scene, LoadSceneMode mode);
+    Routine LoadYourAsyncScene(std::string scene);
+    static bool freeRoamOutsideTestDrive();
+
+    static Handle<AdditiveSceneManager> _instance;
+    std::vector<std::string> scenesArray;
+    std::string scenesString;
+    int sceneLoadedListener_ = 0;
+    std::uint64_t restartCallback_ = 0;
+};
+
+} // namespace hb

@@ -1,0 +1,62 @@
+#include "streaming/TerrainSection.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/physics/HeightFieldCollider.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/scene/SceneManager.hpp"
+
+#include <fstream>
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(TerrainSection) {
+    type.field("heightMap", &TerrainSection::heightMap);
+    type.field("columns", &TerrainSection::columns).range(2, 4097);
+    type.field("rows", &TerrainSection::rows).range(2, 4097);
+    type.field("cellSize", &TerrainSection::cellSize).range(0.1, 100).unit("m");
+    type.field("minHeight", &TerrainSection::minHeight).unit("m");
+    type.field("heightRange", &TerrainSection::heightRange).range(0.1, 10000).unit("m");
+}
+
+namespace {
+// The heights of the file, or none (error logged) when it is missing or of the wrong size.
+std::vector<float> readHeights(const TerrainSection& terrain) {
+    const std::string where =
+        "TerrainSection on \"" + terrain.gameObject().name() + "\": " + terrain.heightMap.path;
+    if (!SceneManager::exists()) {
+        return {};
+    }
+    auto file = SceneManager::current().assets().assetFile(terrain.heightMap.path);
+    std::ifstream in(file ? *file : std::filesystem::path(), std::ios::binary);
+    const std::size_t count =
+        static_cast<std::size_t>(terrain.columns) * static_cast<std::size_t>(terrain.rows);
+    std::vector<unsigned char> bytes(count * 2);
+    if (!file ||
+        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        Log::error(where + ": cannot read " + std::to_string(count) + " height samples");
+        return {};
+    }
+    std::vector<float> heights(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned value = bytes[2 * i] | (static_cast<unsigned>(bytes[2 * i + 1]) << 8);
+        heights[i] = terrain.minHeight + static_cast<float>(value) / 65535.0f * terrain.heightRange;
+    }
+    return heights;
+}
+} // namespace
+
+void TerrainSection::awake() {
+    std::vector<float> heights = readHeights(*this);
+    if (heights.empty()) {
+        return;
+    }
+    if (auto* renderer = getComponent<MeshRenderer>()) {
+        renderer->setHeightField(HeightField{columns, rows, cellSize, heights});
+    }
+    if (auto* ground = getComponent<HeightFieldCollider>()) {
+        ground->setHeights(columns, rows, cellSize, std::move(heights));
+    }
+}
+
+} // namespace hb

@@ -1,0 +1,211 @@
+#include "gameflow/GameManager.hpp"
+#include "gameflow/Level.hpp"
+#include "objectives/CheckpointBornPositionScript.hpp"
+#include "objectives/CheckpointScript.hpp"
+#include "objectives/FinishPositionScript.hpp"
+#include "objectives/MissionContainerScript.hpp"
+#include "objectives/MissionManager.hpp"
+#include "objectives/WaypointerScript.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/render/MeshRenderer.hpp"
+
+#include <gtest/gtest.h>
+
+namespace hb::test {
+namespace {
+
+struct Course : ::testing::Test {
+    World world;
+    std::shared_ptr<Level> level =
+        std::make_shared<Level>("Test", Level::GameType::Checkpoints, "StartingScene");
+    BoxCollider* truck = nullptr;
+    BoxCollider* stranger = nullptr;
+
+    void SetUp() override {
+        GameManager::releaseInstance();
+        level->checkPointTimeToAdd = 10;
+        level->neededCheckpointsCount = 100;
+        GameManager::instance().setCurrentLevel(level);
+        GameManager::instance().awakeGame();
+        GameObject& player = GameObject::create("Truck");
+        player.setTag("Player");
+        truck = &player.addComponent<BoxCollider>();
+        stranger = &GameObject::create("Log").addComponent<BoxCollider>();
+    }
+    void TearDown() override { GameManager::releaseInstance(); }
+
+    void runFor(float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            world.frame(0.02f);
+        }
+    }
+    CheckpointScript& placedCheckpoint(Vec3 position) {
+        GameObject& gate = GameObject::create("Checkpoint");
+        gate.transform().setPosition(position);
+        gate.addComponent<BoxCollider>().isTrigger = true;
+        gate.addComponent<MeshRenderer>();
+        return gate.addComponent<CheckpointScript>();
+    }
+    static int checkpointCount() {
+        return static_cast<int>(World::current().findObjectsOfType<CheckpointScript>().size());
+    }
+};
+
+TEST_F(Course, APassCountsOnceAddsTimeAndTheGateGoesAway) {
+    CheckpointScript& gate = placedCheckpoint({10, 5, 20});
+    gate.timeToAdd = 3;
+    world.frame(0.02f);
+    EXPECT_EQ(GameManager::instance().goalPosition, Vec3(10, 2.5f, 20)) << "2.5 below the gate";
+
+    const float clock = GameManager::instance().timerTime;
+    gate.onTriggerEnter(*stranger);
+    gate.onTriggerEnter(*truck);
+    gate.onTriggerEnter(*truck); // again within the delay
+    runFor(0.1f);
+    EXPECT_FALSE(gate.passed()) << "counted only after makePassedTime";
+    runFor(0.2f);
+    EXPECT_TRUE(gate.passed());
+    EXPECT_FLOAT_EQ(GameManager::instance().timerTime - clock, 13.0f)
+        << "one pass: its own 3 s and the level's 10 s";
+    EXPECT_FALSE(gate.getComponent<BoxCollider>()->enabled());
+    runFor(2.0f);
+    EXPECT_EQ(checkpointCount(), 0) << "removed after lateDestroyTime";
+}
+
+TEST_F(Course, AFadingGateNeverKeepsANegativeAlpha) {
+    CheckpointScript& gate = placedCheckpoint({0, 0, 0});
+    gate.flyAnimation = false;
+    gate.fadeAnimation = true;
+    MeshRenderer& look = *gate.getComponent<MeshRenderer>();
+    look.material.color.a = 0.07f;
+    world.frame(0.02f);
+    gate.makePassed();
+    world.frame(0.02f);
+    EXPECT_NEAR(look.material.color.a, 0.02f, 1e-5f);
+    world.frame(0.02f);
+    EXPECT_LT(look.material.color.a, 0.0f) << "lowered below zero once";
+    world.frame(0.02f);
+    EXPECT_EQ(look.material.color.a, 0.0f) << "then written back as exactly zero";
+}
+
+TEST_F(Course, SpawnPointsChainOneGateAfterAnother) {
+    // A template outside the scene, as a resource would be.
+    GameObject& prefab = GameObject::createUnattached("Checkpoint");
+    prefab.addComponent<BoxCollider>().isTrigger = true;
+    prefab.addComponent<CheckpointScript>();
+
+    std::vector<CheckpointBornPositionScript*> spots;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& spot = GameObject::create("Spot " + std::to_string(i));
+        spot.transform().setPosition({0, 0, 50.0f * static_cast<float>(i)});
+        auto& born = spot.addComponent<CheckpointBornPositionScript>();
+        born.checkpointPrefab = &prefab;
+        spots.push_back(&born);
+    }
+    spots[0]->nearPositions = {&spots[1]->gameObject()};
+    spots[1]->nearPositions = {&spots[2]->gameObject()};
+    spots[2]->nearPositions = {Handle<GameObject>()}; // a missing neighbour ends the chain
+    spots[0]->isStarter = true;
+    world.frame(0.02f);
+    world.frame(0.02f);
+
+    for (int expectedSpot = 1; expectedSpot <= 2; ++expectedSpot) {
+        SCOPED_TRACE(expectedSpot);
+        auto gates = world.findObjectsOfType<CheckpointScript>();
+        ASSERT_EQ(gates.size(), 1u);
+        CheckpointScript& gate = *gates.front();
+        EXPECT_EQ(gate.transform().position(),
+                  spots[static_cast<std::size_t>(expectedSpot)]->transform().position());
+        EXPECT_FALSE(gate.flyAnimation);
+        EXPECT_TRUE(gate.fadeAnimation);
+        EXPECT_EQ(GameManager::instance().goalPosition, gate.transform().position() + Vec3(0, -2.5f, 0));
+        gate.onTriggerEnter(*truck);
+        runFor(2.1f);
+    }
+    EXPECT_EQ(checkpointCount(), 0) << "the last spot has no neighbour to spawn at";
+    EXPECT_EQ(GameManager::instance().checkPointInfo, "2/100");
+}
+
+TEST_F(Course, MissionManagerKeepsOnlyThePlayedCourse) {
+    GameObject& missions = GameObject::create("Missions");
+    auto& manager = missions.addComponent<MissionManager>();
+    GameObject& freeStart = GameObject::create("StartPosition");
+    freeStart.transform().setParent(&missions.transform());
+    std::vector<GameObject*> containers;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& container = GameObject::create("Level " + std::to_string(i));
+        container.addComponent<MissionContainerScript>();
+        container.setActive(false);
+        container.transform().setParent(&missions.transform());
+        containers.push_back(&container);
+    }
+    Handle<GameObject> kept = containers[1];
+    Handle<GameObject> dropped = containers[2];
+    manager.SetLevel(1);
+    EXPECT_EQ(world.find("StartPosition"), nullptr) << "the free-roam start is gone at once";
+    world.frame(0.02f);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->activeSelf());
+    EXPECT_FALSE(dropped);
+
+    GameObject& other = GameObject::create("Missions 2");
+    auto& freeManager = other.addComponent<MissionManager>();
+    GameObject& start = GameObject::create("StartPosition");
+    start.transform().setParent(&other.transform());
+    GameObject& course = GameObject::create("Level 0");
+    course.addComponent<MissionContainerScript>();
+    course.transform().setParent(&other.transform());
+    Handle<GameObject> courseHandle = &course;
+    freeManager.SetAsFreeLevel();
+    world.frame(0.02f);
+    EXPECT_FALSE(courseHandle);
+    EXPECT_EQ(other.transform().childCount(), 1) << "free roam keeps its start position";
+}
+
+TEST_F(Course, TheFinishReportsEveryEntryOfThePlayer) {
+    level->_gameType = Level::GameType::Racing;
+    GameManager::instance().awakeGame();
+    GameObject& finish = GameObject::create("Finish");
+    finish.transform().setPosition({0, 3, 100});
+    auto& script = finish.addComponent<FinishPositionScript>();
+    world.frame(0.02f);
+    EXPECT_EQ(GameManager::instance().goalPosition, Vec3(0, 0.5f, 100));
+    script.onTriggerEnter(*stranger);
+    EXPECT_FALSE(GameManager::instance().isGameFinished);
+    script.onTriggerEnter(*truck);
+    EXPECT_TRUE(GameManager::instance().isWin) << "a racing level wins at the finish";
+}
+
+TEST_F(Course, TheGuideArrowShowsOnlyInCheckpointLevelsAndRunningJobs) {
+    struct Case {
+        Level::GameType type;
+        bool jobStarted;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {Level::GameType::Checkpoints, false, true}, {Level::GameType::Racing, false, false},
+        {Level::GameType::Offroad, false, false},    {Level::GameType::Contract, false, false},
+        {Level::GameType::Free, false, false},       {Level::GameType::Free, true, true},
+    };
+    GameObject& holder = GameObject::create("Guide Arrow");
+    GameObject& arrow = GameObject::create("Arrow");
+    arrow.transform().setParent(&holder.transform());
+    holder.addComponent<WaypointerScript>();
+    world.frame(0.02f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        level->_gameType = c.type;
+        GameManager::instance().isJobStarted = c.jobStarted;
+        GameManager::instance().goalPosition = {0, 0, 50};
+        world.frame(0.02f);
+        EXPECT_EQ(arrow.activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_NEAR(glm::dot(holder.transform().forward(), math::forward), 1.0f, 1e-4f)
+                << "turned to the goal";
+        }
+    }
+}
+
+} // namespace
+} // namespace hb::test
