@@ -8,6 +8,7 @@
 #include "gameflow/OffroadType.hpp"
 #include "gameflow/RacingType.hpp"
 #include "gameflow/TimerUtil.hpp"
+#include "gameflow/WinPage.hpp"
 #include "platform/core/Color.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
@@ -21,6 +22,8 @@
 #include "vehicle/TrailerController.hpp"
 #include "vehicle/Vehicles.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace hb {
@@ -60,6 +63,12 @@ TruckController* truckController() {
     return script != nullptr ? script->currentVehicleController.get() : nullptr;
 }
 
+void deleteTruckCargo() {
+    if (TruckController* truck = truckController()) {
+        truck->deleteCurrentItems();
+    }
+}
+
 enum class Sound { Win, Death };
 
 void play(Sound sound) {
@@ -75,12 +84,28 @@ void showJobHint(const std::string& text, Color colour) {
     }
 }
 
-void clearLevelHintLine() {}
+void clearLevelHintLine() {
+    GameScript* script = GameScript::instance();
+    if (script != nullptr && script->levelHintMessage) {
+        script->levelHintMessage->text.clear();
+    }
+}
 
 void logExperience(int totalExperience, int levelExperience, int stars) {
     Log::info("<color=yellow> Total exp " + std::to_string(totalExperience) + "</color>");
     Log::info("<color=yellow> Curr level exp " + std::to_string(levelExperience) + "</color>");
     Log::info("<color=yellow> achievedExperience " + std::to_string(stars) + "</color>");
+}
+
+// The reward share as whole money, the fraction dropped; a product beyond the range of money stops
+// at its end rather than wrapping.
+int wholeMoney(int reward, float multiplier) {
+    const double money = std::trunc(static_cast<float>(reward) * multiplier);
+    if (std::isnan(money)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(money, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 // The vehicle after the selected one in the catalogue; null after the last or for an unknown name.
@@ -89,12 +114,6 @@ const Vehicle* vehicleAfterSelected() {
     const Vehicle* selected = vehicles.getByName(Registry::getSelectedVehicle());
     return selected != nullptr ? vehicles.getByIndex(selected->id + 1) : nullptr;
 }
-
-struct WinPage {
-    void showRewardRows(bool) {}
-    void setMessage(const std::string&) {}
-    void setRewards(int, int) {}
-};
 
 bool isPlayable(const std::shared_ptr<Level>& next) {
     return next && next->gameType() != freeGameType;
@@ -197,23 +216,23 @@ void GameManager::doWinAction() {
     Level& level = getCurrentLevel();
     PlayerModel& player = PlayerModel::instance();
     logExperience(player.getTotalExperience(), level.getExperience(), stars);
+    WinPage winPage = WinPage::find();
     NativeController::showInterstitial();
     GameMenuManager::OpenPanel("WinPage");
-    WinPage page;
     if (level.isPassed()) {
-        page.showRewardRows(false);
-        page.setMessage("Good job, you have done it one more time!");
+        winPage.showRewardRows(false);
+        winPage.setMessage("Good job, you have done it one more time!");
         Log::info("<color=red> --------------------------------------------- </color>");
         logExperience(player.getTotalExperience(), level.getExperience(), stars);
         player.setTotalExperience(stars + player.getTotalExperience() - level.getExperience());
         level.setExperience(stars);
     } else {
-        page.showRewardRows(true);
+        winPage.showRewardRows(true);
         player.earnMoney(level.price);
         level.setExperience(stars);
         player.setTotalExperience(stars + player.getTotalExperience());
-        page.setRewards(level.price, stars);
-        page.setMessage("");
+        winPage.setRewards(level.price, stars);
+        winPage.setMessage("");
         level.setPassed(true);
     }
     TimerUtil::pause();
@@ -256,7 +275,8 @@ void GameManager::returnTruckToNearestJobPosition() {
         if (!station) {
             continue;
         }
-        const Transform& point = station->spawnPoint ? station->spawnPoint->transform() : station->transform();
+        const Transform& point =
+            station->spawnPoint ? station->spawnPoint->transform() : station->transform();
         const float distance = glm::distance(point.position(), truckPosition);
         if (nearest == nullptr || distance < nearestDistance) {
             nearest = &point;
@@ -280,7 +300,8 @@ void GameManager::enterJobPositionEvent(JobPositionScript& jobPosition) {
         }
         return;
     }
-    if (currentJob && currentJob->destination && jobPosition.gameObject().name() == currentJob->destination->name()) {
+    if (currentJob && currentJob->destination &&
+        jobPosition.gameObject().name() == currentJob->destination->name()) {
         deliverJob(jobPosition);
     }
 }
@@ -291,10 +312,8 @@ void GameManager::deliverJob(JobPositionScript& jobPosition) {
     isJobStarted = false;
     // Taken before the cargo goes, which would report a share of its own.
     const float multiplier = rules().calculateContractRewardMultiplier();
-    if (TruckController* truck = truckController()) {
-        truck->deleteCurrentItems();
-    }
-    const int money = static_cast<int>(static_cast<float>(currentJob->reward) * multiplier);
+    deleteTruckCargo();
+    const int money = wholeMoney(currentJob->reward, multiplier);
     PlayerModel::instance().earnMoney(money);
     if (GameScript* script = GameScript::instance()) {
         script->showEntaerJobPanel(money);
@@ -316,7 +335,8 @@ bool GameManager::startJob(const JobPositionScript::Job& job) {
     if (GameScript* script = GameScript::instance()) {
         script->closeTakeAJobMenu();
     }
-    // The trailer is checked before the cost is taken, so a refused job costs nothing.
+    // The trailer is checked before the cost is taken, so that a job refused for a broken trailer
+    // costs nothing.
     if (TrailerController::trailerBroken) {
         showJobHint("No Trailer!, Restart and try again", Color::red());
         return false;
@@ -329,8 +349,6 @@ bool GameManager::startJob(const JobPositionScript::Job& job) {
     if (TruckController* truck = truckController()) {
         truck->enableItems(job.itemId);
     }
-    // A fresh load is all aboard; without this the last job's share would scale the next reward.
-    rules().updateContractPercent(100);
     isJobStarted = true;
     jobDestinationPosition = job.destination ? job.destination->transform().position() : Vec3{0, 0, 0};
     goalPosition = jobDestinationPosition;
@@ -344,9 +362,7 @@ void GameManager::contractFailedEvent(const std::string& reason) {
         return;
     }
     isJobStarted = false;
-    if (TruckController* truck = truckController()) {
-        truck->deleteCurrentItems();
-    }
+    deleteTruckCargo();
     play(Sound::Death);
     jobDestinationPosition = Vec3{0, 0, 0};
     currentJobPosition.reset();
@@ -385,7 +401,8 @@ std::string GameManager::getNextLevelName() {
         return Registry::getSelectedVehicle() + " - Level " + std::to_string(id + 2);
     }
     const Vehicle* nextVehicle = vehicleAfterSelected();
-    if (nextVehicle != nullptr && PlayerModel::instance().getTotalExperience() >= nextVehicle->minStarsToUnlock) {
+    if (nextVehicle != nullptr &&
+        PlayerModel::instance().getTotalExperience() >= nextVehicle->minStarsToUnlock) {
         return nextVehicle->name + " - Level 1";
     }
     return "";

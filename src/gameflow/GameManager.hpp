@@ -76,7 +76,6 @@ public:
 private:
     // The handler, or the base rules while no level has started.
     static AbstractType& rules();
-    void showWinResult(int stars);
     void returnTruckToNearestJobPosition();
     void deliverJob(JobPositionScript& jobPosition);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/EnumNames.hpp"
+#include "platform/core/FieldInfo.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -10,6 +13,10 @@ namespace hb {
 class Level {
 public:
     enum class GameType : std::int32_t { Offroad = 0, Racing = 1, Contract = 2, Checkpoints = 3, Free = 4 };
+    HB_MEMBER_ENUM_NAMES(GameType, Offroad, Racing, Contract, Checkpoints, Free)
+
+    // The fields of a record in the catalogue's data file, in this order.
+    static void describe(RecordBuilder<Level>& record);
 
     Level() = default;
     Level(std::string name, GameType gameType, std::string scene);

@@ -1,6 +1,7 @@
 #include "gameflow/Levels.hpp"
 
 #include "gameflow/LevelsResource.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/store/PreferenceStore.hpp"
 
 namespace hb {
@@ -26,15 +27,28 @@ Levels::~Levels() {
     }
 }
 
+std::unique_ptr<Levels> Levels::loaded_;
+
 Levels& Levels::instance() {
-    static std::unique_ptr<Levels> loaded;
-    if (_instance == nullptr && loaded) {
-        _instance = loaded.get();
+    if (_instance == nullptr && loaded_) {
+        _instance = loaded_.get();
     }
     if (_instance == nullptr) {
-        loaded = std::make_unique<Levels>(LevelsResource::load(resourcePath));
+        std::vector<Level> records;
+        try {
+            records = LevelsResource::load(resourcePath);
+        } catch (const std::exception& e) {
+            // Kept empty rather than retried, so the error is told once and not at every lookup.
+            Log::error(std::string("the level catalogue \"") + resourcePath +
+                       "\" cannot be loaded: " + e.what());
+        }
+        loaded_ = std::make_unique<Levels>(std::move(records));
     }
     return *_instance;
+}
+
+void Levels::releaseInstance() {
+    loaded_.reset();
 }
 
 std::shared_ptr<Level> Levels::getByIndex(int id) const {

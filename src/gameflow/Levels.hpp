@@ -21,9 +21,11 @@ public:
     Levels(const Levels&) = delete;
     Levels& operator=(const Levels&) = delete;
 
-    // The catalogue in use; loads the resource when there is none. Throws when it cannot be loaded,
-    // naming the resource and what went wrong.
+    // The catalogue in use; loads the resource when there is none. A resource that cannot be loaded
+    // is logged as an error and leaves the catalogue empty.
     static Levels& instance();
+    // Forgets the catalogue loaded from the resource, as a new run of the application starts without it.
+    static void releaseInstance();
 
     // Null outside 0 .. count - 1; callers detect the end of the catalogue by it.
     std::shared_ptr<Level> getByIndex(int id) const;
@@ -39,6 +41,7 @@ public:
 
 private:
     static Levels* _instance;
+    static std::unique_ptr<Levels> loaded_;
     static std::int32_t currentLevelID;
 };
 

@@ -61,8 +61,8 @@ Enum readSetting(Enum& cache, std::string_view key, Enum fallback,
             cache = *value;
             return cache;
         }
-        Log::warning("the preference \"" + std::string(key) + "\" holds the unknown name \"" + stored +
-                     "\"; using " + std::string(GameSettings::nameOf(fallback)));
+        Log::error("the preference \"" + std::string(key) + "\" holds the unknown name \"" + stored +
+                   "\"; using " + std::string(GameSettings::nameOf(fallback)));
     }
     set(fallback);
     return fallback;

@@ -22,6 +22,11 @@ void NativeController::showInterstitial() {
     }
 }
 
+void NativeController::releaseInstance() {
+    survivor_.reset();
+    adsUtil_.reset();
+}
+
 void NativeController::awake() {
     if (!firstObject()) {
         destroy(gameObject());

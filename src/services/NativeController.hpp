@@ -24,6 +24,8 @@ public:
     static void trackEvent(const std::string& name);
     // Asks for an interstitial; nothing happens before a controller exists.
     static void showInterstitial();
+    // Forgets the controller and its advert helper, as a new run of the application starts without them.
+    static void releaseInstance();
 
     void awake() override;
 

@@ -2,12 +2,30 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/render/AssetFolder.hpp"
+#include "platform/render/AssetPath.hpp"
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(SoundEffects) {}
+HB_DEFINE_BEHAVIOUR(SoundEffects) {
+    type.field("checkPointSound", &SoundEffects::checkPointSound)
+        .field("deathSound", &SoundEffects::deathSound)
+        .field("winSound", &SoundEffects::winSound)
+        .field("pauseSound", &SoundEffects::pauseSound)
+        .field("buttonClick", &SoundEffects::buttonClick)
+        .field("buttonClick2", &SoundEffects::buttonClick2)
+        .field("buttonClick3", &SoundEffects::buttonClick3)
+        .field("buttonClickFail", &SoundEffects::buttonClickFail)
+        .field("carChangeSound", &SoundEffects::carChangeSound);
+}
 
 Handle<SoundEffects> SoundEffects::instance_;
+
+void SoundEffects::playSound(const AssetRef<AudioClip>& sound) {
+    if (const auto found = clips_.find(sound.path); found != clips_.end()) {
+        playSound(found->second);
+    }
+}
 
 void SoundEffects::playSound(const AudioClip& clip) {
     if (audioSource_) {
@@ -24,6 +42,23 @@ void SoundEffects::awake() {
     if (!audioSource_) {
         Log::error("SoundEffects on \"" + gameObject().name() +
                    "\" has no AudioSource to play its sounds on");
+    }
+    for (const AssetRef<AudioClip>* sound :
+         {&checkPointSound, &deathSound, &winSound, &pauseSound, &buttonClick, &buttonClick2, &buttonClick3,
+          &buttonClickFail, &carChangeSound}) {
+        load(*sound);
+    }
+}
+
+void SoundEffects::load(const AssetRef<AudioClip>& sound) {
+    if (sound.empty() || clips_.contains(sound.path)) {
+        return;
+    }
+    if (const auto file = resolveAssetPath(AssetFolder::path(), sound.path)) {
+        AudioClip clip = AudioClip::load(*file);
+        if (clip.isValid()) {
+            clips_.emplace(sound.path, std::move(clip));
+        }
     }
 }
 

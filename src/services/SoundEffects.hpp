@@ -2,8 +2,12 @@
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/core/AssetRef.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Object.hpp"
+
+#include <map>
+#include <string>
 
 namespace hb {
 
@@ -15,25 +19,30 @@ class SoundEffects : public Behaviour {
 public:
     static SoundEffects* instance() { return instance_.get(); }
 
-    AudioClip checkPointSound;
-    AudioClip deathSound;
-    AudioClip winSound;
-    AudioClip pauseSound;
-    AudioClip buttonClick;
-    AudioClip buttonClick2;
-    AudioClip buttonClick3;
-    AudioClip buttonClickFail;
-    AudioClip carChangeSound;
+    // Sound files under assets/, loaded when the object wakes.
+    AssetRef<AudioClip> checkPointSound;
+    AssetRef<AudioClip> deathSound;
+    AssetRef<AudioClip> winSound;
+    AssetRef<AudioClip> pauseSound;
+    AssetRef<AudioClip> buttonClick;
+    AssetRef<AudioClip> buttonClick2;
+    AssetRef<AudioClip> buttonClick3;
+    AssetRef<AudioClip> buttonClickFail;
+    AssetRef<AudioClip> carChangeSound;
 
-    // Plays the clip once, layered over any clip still sounding.
+    // Plays the sound once, layered over any sound still playing; nothing for a sound not loaded.
+    void playSound(const AssetRef<AudioClip>& sound);
     void playSound(const AudioClip& clip);
 
     void awake() override;
 
 private:
+    void load(const AssetRef<AudioClip>& sound);
+
     static Handle<SoundEffects> instance_;
 
     Handle<AudioSource> audioSource_;
+    std::map<std::string, AudioClip, std::less<>> clips_; // by file
 };
 
 } // namespace hb

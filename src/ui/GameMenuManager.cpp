@@ -1,15 +1,90 @@
 #include "ui/GameMenuManager.hpp"
 
+#include "gameflow/GameManager.hpp"
+#include "gameflow/GameScript.hpp"
+#include "gameflow/TimerUtil.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "player/GameSettings.hpp"
+#include "player/PlayerModel.hpp"
+#include "player/Registry.hpp"
+#include "services/MusicScript.hpp"
+#include "services/NativeController.hpp"
+#include "services/SoundEffects.hpp"
+#include "ui/StateSwitcher.hpp"
+#include "ui/TransformExtensions.hpp"
+
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(GameMenuManager) {
-    type.method("openPanel", &GameMenuManager::openPanel);
+    type.field("panels", &GameMenuManager::panels);
+    type.field("simpleUI_items", &GameMenuManager::simpleUI_items);
+    type.field("activeSprite", &GameMenuManager::activeSprite);
+    type.field("inactiveSprite", &GameMenuManager::inactiveSprite);
+    type.field("waitTime", &GameMenuManager::waitTime).range(0, 10).unit("s");
+    type.method("openPanel",
+                static_cast<void (GameMenuManager::*)(const std::string&)>(&GameMenuManager::openPanel));
+    type.method("openSpecificPanel", &GameMenuManager::openSpecificPanel);
+    type.method("closeSpecificPanel", &GameMenuManager::closeSpecificPanel);
+    type.method("pause", &GameMenuManager::pause);
+    type.method("openWorldMap", &GameMenuManager::openWorldMap);
+    type.method("closeWorldMap", &GameMenuManager::closeWorldMap);
+    type.method("changeControlType", &GameMenuManager::changeControlType);
+    type.method("changeSpeedUnit", &GameMenuManager::changeSpeedUnit);
+    type.method("changeControlTypeState", &GameMenuManager::changeControlTypeState);
+    type.method("changeSpeedUnitState", &GameMenuManager::changeSpeedUnitState);
+    type.method("nextLevel", &GameMenuManager::nextLevel);
+    type.method("Restart", &GameMenuManager::Restart);
+    type.method("ResetPosition", &GameMenuManager::ResetPosition);
+    type.method("MenuButton", &GameMenuManager::MenuButton);
 }
 
-Handle<GameMenuManager> GameMenuManager::instance_;
+Handle<GameMenuManager> GameMenuManager::_instance;
+std::vector<GameMenuManager::RestartCallback> GameMenuManager::OnRestart;
+GameMenuManager::RestartCallbackId GameMenuManager::nextRestartCallbackId = 1;
+
+namespace {
+
+constexpr const char* freeGameType = "free";
+constexpr const char* testDriveWorld = "Mountains";
+constexpr const char* inGameScene = "StartingScene";
+constexpr const char* menuScene = "Menu";
+
+enum class Click { Plain, Setting };
+
+void playClick(Click click) {
+    if (SoundEffects* sounds = SoundEffects::instance()) {
+        sounds->playSound(click == Click::Plain ? sounds->buttonClick : sounds->buttonClick2);
+    }
+}
+
+void muteTruck(bool mute) {
+    if (GameScript* script = GameScript::instance()) {
+        script->muteVehicleAudio(mute);
+    }
+}
+
+bool isChoiceIndex(int index, const char* operation) {
+    if (index == 0 || index == 1) {
+        return true;
+    }
+    Log::error(std::string("GameMenuManager.") + operation + ": option " + std::to_string(index) +
+               " does not exist (0 or 1)");
+    return false;
+}
+
+} // namespace
 
 void GameMenuManager::awake() {
-    instance_ = this;
+    _instance = this;
+    changeControlTypeState(static_cast<int>(GameSettings::getControlType()) - 1);
+    changeSpeedUnitState(static_cast<int>(GameSettings::getSpeedUnits()) - 1);
+}
+
+void GameMenuManager::onDestroy() {
+    if (_instance.get() == this) {
+        _instance.reset();
+    }
 }
 
 GameObject* GameMenuManager::findByName(const std::vector<Handle<GameObject>>& list, std::string_view name) {
@@ -21,17 +96,36 @@ GameObject* GameMenuManager::findByName(const std::vector<Handle<GameObject>>& l
     return nullptr;
 }
 
-GameObject* GameMenuManager::FindPanel(std::string_view name) {
-    return instance_ ? findByName(instance_->panels, name) : nullptr;
-}
-
-GameObject* GameMenuManager::FindSimpleItem(std::string_view name) {
-    return instance_ ? findByName(instance_->simpleUI_items, name) : nullptr;
-}
-
 void GameMenuManager::OpenPanel(const std::string& name) {
-    if (instance_) {
-        instance_->openPanel(name);
+    if (_instance) {
+        _instance->openPanel(name);
+    }
+}
+
+void GameMenuManager::OpenPanel(int index) {
+    if (_instance) {
+        _instance->openPanel(index);
+    }
+}
+
+GameMenuManager::RestartCallbackId GameMenuManager::addOnRestart(Behaviour& owner, AfterDieAction action) {
+    const RestartCallbackId id = nextRestartCallbackId++;
+    OnRestart.push_back({id, Handle<Behaviour>(owner), std::move(action)});
+    return id;
+}
+
+void GameMenuManager::removeOnRestart(RestartCallbackId id) {
+    std::erase_if(OnRestart, [id](const RestartCallback& callback) { return callback.id == id; });
+}
+
+void GameMenuManager::runRestartCallbacks() {
+    // A callback whose owner is gone would reach into a dead object.
+    std::erase_if(OnRestart, [](const RestartCallback& callback) { return !callback.owner; });
+    const std::vector<RestartCallback> callbacks = OnRestart;
+    for (const RestartCallback& callback : callbacks) {
+        if (callback.owner) {
+            callback.action();
+        }
     }
 }
 
@@ -45,6 +139,186 @@ void GameMenuManager::openPanel(const std::string& name) {
     if (target != nullptr) {
         target->setActive(true);
     }
+}
+
+void GameMenuManager::openPanel(int index) {
+    if (index < 0 || index >= static_cast<int>(panels.size())) {
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(panels.size()); ++i) {
+        if (i != index && panels[i]) {
+            panels[i]->setActive(false);
+        }
+    }
+    if (panels[index]) {
+        panels[index]->setActive(true);
+    }
+}
+
+void GameMenuManager::openSpecificPanel(const std::string& name) {
+    if (GameObject* panel = findByName(panels, name)) {
+        panel->setActive(true);
+    }
+}
+
+void GameMenuManager::closeSpecificPanel(const std::string& name) {
+    if (GameObject* panel = findByName(panels, name)) {
+        panel->setActive(false);
+    }
+}
+
+void GameMenuManager::fitPanelToParentSize(ui::RectTransform& panel) {
+    const ui::RectTransform* parent = panel.parentRectTransform();
+    const float panelHeight = TransformExtensions::GetSizeDelta(panel).y;
+    if (parent == nullptr || panelHeight == 0.0f) {
+        Log::error("GameMenuManager.fitPanelToParentSize: panel \"" + panel.gameObject().name() +
+                   "\" needs a parent rectangle and a height");
+        return;
+    }
+    const float factor = TransformExtensions::GetSizeDelta(*parent).y / panelHeight;
+    panel.transform().setLocalScale(panel.transform().localScale() * factor);
+}
+
+void GameMenuManager::pause(bool paused) {
+    if (paused) {
+        MusicScript::resume();
+        TimerUtil::pause();
+        muteTruck(true);
+        Log::info("PAUSE MENU");
+        NativeController::showInterstitial();
+        openPanel("PausePage");
+    } else {
+        MusicScript::pause();
+        TimerUtil::release();
+        muteTruck(false);
+        openPanel("MainUI");
+    }
+}
+
+void GameMenuManager::openWorldMap() {
+    GameObject* map = findByName(panels, "WorldMap");
+    if (map == nullptr) {
+        return;
+    }
+    map->setActive(true);
+    map->transform().setAsLastSibling();
+    MusicScript::pause();
+    TimerUtil::pause();
+}
+
+void GameMenuManager::closeWorldMap() {
+    GameObject* map = findByName(panels, "WorldMap");
+    if (map == nullptr) {
+        return;
+    }
+    map->setActive(false);
+    TimerUtil::release();
+}
+
+void GameMenuManager::showOnSelector(const char* selectorName, int index) {
+    GameObject* selector = findByName(simpleUI_items, selectorName);
+    const std::vector<StateSwitcher*> switchers =
+        selector != nullptr ? selector->getComponents<StateSwitcher>() : std::vector<StateSwitcher*>{};
+    if (switchers.size() < 2) {
+        Log::error(std::string("GameMenuManager: the item \"") + selectorName +
+                   "\" with two state switchers is missing");
+        return;
+    }
+    switchers[0]->SwitchState(index);
+    switchers[1]->SwitchState(1 - index);
+}
+
+void GameMenuManager::changeControlTypeState(int index) {
+    showOnSelector("ControlTypeSelector", index);
+}
+
+void GameMenuManager::changeSpeedUnitState(int index) {
+    showOnSelector("UnitSelector", index);
+}
+
+void GameMenuManager::changeControlType(int index) {
+    if (!isChoiceIndex(index, "changeControlType")) {
+        return;
+    }
+    changeControlTypeState(index);
+    const auto stored = static_cast<GameSettings::controlType>(index + 1);
+    GameSettings::setControlType(stored);
+    NativeController::trackEvent("Set " + std::string(GameSettings::nameOf(stored)));
+    playClick(Click::Setting);
+}
+
+void GameMenuManager::changeSpeedUnit(int index) {
+    if (!isChoiceIndex(index, "changeSpeedUnit")) {
+        return;
+    }
+    changeSpeedUnitState(index);
+    const auto stored = static_cast<GameSettings::speedUnits>(index + 1);
+    GameSettings::setSpeedUnits(stored);
+    NativeController::trackEvent("Set " + std::string(GameSettings::nameOf(stored)));
+    playClick(Click::Setting);
+}
+
+void GameMenuManager::nextLevel() {
+    playClick(Click::Plain);
+    GameManager& game = GameManager::instance();
+    game.setToNextLevel();
+    openPanel("LoadingPage");
+    loadScene(game.getCurrentLevel().scene);
+    NativeController::trackEvent("Button Next Level");
+}
+
+void GameMenuManager::Restart() {
+    playClick(Click::Plain);
+    GameManager& game = GameManager::instance();
+    game.breakJob();
+    runRestartCallbacks();
+    game.concreteScene = game.testDrive ? testDriveWorld : PlayerModel::instance().SceneName();
+    openPanel("LoadingPage");
+    loadScene(inGameScene);
+    const Level& level = game.getCurrentLevel();
+    const std::string vehicle = Registry::getSelectedVehicle();
+    const bool freeRoam = level.gameType() == freeGameType;
+    std::string event;
+    if (freeRoam) {
+        event = "Retry Training " + vehicle + " " + level.scene;
+    } else {
+        game.concreteScene = level.concreteScene;
+        event = "Retry Level " + vehicle + " " + std::to_string(level.id());
+    }
+    NativeController::trackEvent(event);
+    saveTruckPositionInFreeRoam();
+}
+
+void GameMenuManager::ResetPosition() {
+    Restart();
+    PlayerModel::instance().deleteSavedPositions();
+}
+
+void GameMenuManager::MenuButton() {
+    playClick(Click::Plain);
+    loadScene(menuScene);
+    openPanel("LoadingPage");
+    saveTruckPositionInFreeRoam();
+    GameManager::instance().breakJob();
+}
+
+// The truck still stands in the scene: the load just asked for completes in a later frame.
+void GameMenuManager::saveTruckPositionInFreeRoam() {
+    GameManager& game = GameManager::instance();
+    if (game.getCurrentLevel().gameType() != freeGameType || game.testDrive) {
+        return;
+    }
+    if (GameScript* script = GameScript::instance()) {
+        script->saveVehiclePositionAndDirection();
+    }
+}
+
+void GameMenuManager::loadScene(const std::string& sceneName) {
+    if (!SceneManager::exists()) {
+        Log::error("GameMenuManager: no scene manager to load \"" + sceneName + "\"");
+        return;
+    }
+    SceneManager::current().loadSceneAsync(sceneName);
 }
 
 } // namespace hb

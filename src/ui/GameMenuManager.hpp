@@ -2,40 +2,112 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Sprite.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hb {
 
-// The level scene's UI root: finds panels and widgets by name and switches between full-screen panels.
+// The level scene's UI root: finds panels and widgets by name, switches between full-screen panels,
+// and carries the handlers of the in-game buttons (pause, restart, next level, menu, world map, the
+// control-type and speed-unit switches) and the look settings of the touch buttons.
 class GameMenuManager : public Behaviour {
     HB_BEHAVIOUR(GameMenuManager, Behaviour)
 
 public:
+    using AfterDieAction = std::function<void()>;
+    using RestartCallbackId = std::uint64_t;
+
     // The manager of the loaded level scene; null while none lives.
-    static GameMenuManager* instance() { return instance_.get(); }
+    static GameMenuManager* instance() { return _instance.get(); }
 
     // Exclusive open on the scene's manager; nothing without one.
     static void OpenPanel(const std::string& name);
-    // The first panel or item of that name; null when none matches or no manager lives.
-    static GameObject* FindPanel(std::string_view name);
-    static GameObject* FindSimpleItem(std::string_view name);
+    static void OpenPanel(int index);
+    // The component T of the first listed panel (or item) of that exact name; the object itself for
+    // GameObject. Null when nothing matches or no manager lives.
+    template <class T = GameObject>
+    static T* FindPanel(std::string_view name) {
+        return _instance ? componentOf<T>(findByName(_instance->panels, name)) : nullptr;
+    }
+    template <class T = GameObject>
+    static T* FindSimpleItem(std::string_view name) {
+        return _instance ? componentOf<T>(findByName(_instance->simpleUI_items, name)) : nullptr;
+    }
+
+    // Runs at every restart, before the next scene is chosen, while owner lives. Adding twice runs
+    // twice; removing takes off the one registration.
+    static RestartCallbackId addOnRestart(Behaviour& owner, AfterDieAction action);
+    static void removeOnRestart(RestartCallbackId id);
 
     void awake() override;
+    void onDestroy() override;
 
     // Every other listed panel closes; a name that matches nothing closes them all.
     void openPanel(const std::string& name);
+    // Every other position closes; an index outside the list changes nothing.
+    void openPanel(int index);
+    // Only that panel opens or closes.
+    void openSpecificPanel(const std::string& name);
+    void closeSpecificPanel(const std::string& name);
+    // Scales the panel so that its height fills its parent's.
+    void fitPanelToParentSize(ui::RectTransform& panel);
+
+    // true: the pause page with music and time stopped; false: back to driving.
+    void pause(bool paused);
+    void openWorldMap();
+    void closeWorldMap();
+
+    // 0: buttons, 1: steering wheel. Stores, shows and reports the choice.
+    void changeControlType(int index);
+    // 0: km/h, 1: mph.
+    void changeSpeedUnit(int index);
+    // Shows the choice on its selector without storing it.
+    void changeControlTypeState(int index);
+    void changeSpeedUnitState(int index);
+
+    void nextLevel();
+    void Restart();
+    // Restart, then forget the saved free-roam position.
+    void ResetPosition();
+    void MenuButton();
 
     // Filled in the scene; entries may be empty.
     std::vector<Handle<GameObject>> panels;
     std::vector<Handle<GameObject>> simpleUI_items;
+    ui::Sprite activeSprite;   // a touch button pressed or switched on
+    ui::Sprite inactiveSprite; // a touch button at rest
+    float waitTime = 0.2f;     // seconds a tapped touch button keeps its pressed look
 
 private:
-    static GameObject* findByName(const std::vector<Handle<GameObject>>& list, std::string_view name);
+    struct RestartCallback {
+        RestartCallbackId id;
+        Handle<Behaviour> owner;
+        AfterDieAction action;
+    };
 
-    static Handle<GameMenuManager> instance_;
+    static GameObject* findByName(const std::vector<Handle<GameObject>>& list, std::string_view name);
+    template <class T>
+    static T* componentOf(GameObject* object) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return object;
+        } else {
+            return object != nullptr ? object->getComponent<T>() : nullptr;
+        }
+    }
+    void showOnSelector(const char* selectorName, int index);
+    static void runRestartCallbacks();
+    static void loadScene(const std::string& sceneName);
+    static void saveTruckPositionInFreeRoam();
+
+    static Handle<GameMenuManager> _instance;
+    static std::vector<RestartCallback> OnRestart;
+    static RestartCallbackId nextRestartCallbackId;
 };
 
 } // namespace hb

@@ -2,17 +2,21 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Color.hpp"
+#include "platform/ui/Text.hpp"
 
 #include <string>
 
 namespace hb {
 
-// A hint text that shows up at full opacity and fades away.
+// A hint text that shows up at full opacity and fades away, hiding itself at 20 % opacity.
 class UITextColorChangeScript : public Behaviour {
     HB_BEHAVIOUR(UITextColorChangeScript, Behaviour)
 
 public:
-    // Shows the message at full opacity.
+    static constexpr float hiddenOpacity = 0.2f;
+
+    // Shows the message at full opacity. The text changes when the object is enabled, so a hint that
+    // is still showing keeps its old words with the new opacity.
     void setHint(const std::string& message);
     // Takes the colour, then shows the message at full opacity whatever alpha the colour carried.
     void setHint(const std::string& message, Color colour);
@@ -20,8 +24,15 @@ public:
     const std::string& message() const { return hintText; }
     Color colour() const { return textColor; }
 
+    void onEnable() override;
+    void update() override;
+
 private:
+    void showColour();
+
+    float changeSpeed = 1; // opacity lost per second
     Color textColor;
+    Handle<ui::Text> text;
     std::string hintText;
 };
 

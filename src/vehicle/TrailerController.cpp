@@ -1,9 +1,101 @@
 #include "vehicle/TrailerController.hpp"
 
+#include "gameflow/GameManager.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/NumberFormat.hpp"
+#include "platform/core/World.hpp"
+#include "platform/render/Light.hpp"
+#include "vehicle/DrivetrainRules.hpp"
+#include "vehicle/TruckController.hpp"
+#include "vehicle/WheelMesh.hpp"
+
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(TrailerController) {}
+namespace {
+constexpr float dustIntervalSeconds = 2.0f;
+} // namespace
+
+HB_DEFINE_BEHAVIOUR(TrailerController) {
+    type.method("enableItems", &TrailerController::enableItems)
+        .method("deleteCurrentItems", &TrailerController::deleteCurrentItems)
+        .method("trailerBrokenEvent", &TrailerController::trailerBrokenEvent)
+        .method("disableSelf", &TrailerController::disableSelf)
+        .method("smokeEffect", &TrailerController::smokeEffect);
+    type.field("wheelColliders", &TrailerController::wheelColliders)
+        .field("wheelTransforms", &TrailerController::wheelTransforms)
+        .field("itemsList", &TrailerController::itemsList)
+        .field("tagName", &TrailerController::tagName);
+}
 
 bool TrailerController::trailerBroken = false;
+
+void TrailerController::start() {
+    trailerBroken = false;
+    // The trailer is a child of the truck it is hitched to.
+    currentVehicleController = getComponentInParent<TruckController>();
+    invokeRepeating("smokeEffect", 0.0f, dustIntervalSeconds);
+}
+
+void TrailerController::update() {
+    const std::size_t count = std::min(wheelTransforms.size(), wheelColliders.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        alignWheelMesh(wheelColliders[i].get(), wheelTransforms[i].get());
+    }
+}
+
+void TrailerController::enableItems(int itemIndex) {
+    cargo_.load(itemsList, itemIndex);
+}
+
+void TrailerController::deleteCurrentItems() {
+    cargo_.unload();
+}
+
+void TrailerController::onTriggerExit(Collider& other) {
+    std::optional<float> percent = cargo_.itemLeftVolume(other, tagName);
+    if (percent && GameManager::gameTypeHandler) {
+        GameManager::gameTypeHandler->updateContractPercent(*percent);
+    }
+}
+
+void TrailerController::smokeEffect() {
+    TruckController* truck = currentVehicleController.get();
+    if (truck == nullptr || !truck->trailerRoadParticle) {
+        return;
+    }
+    GameObject& dust = truck->trailerRoadParticle->gameObject();
+    const bool show = truck->CurrentSpeed >= truck->smokeSpeedLimit &&
+                      truck->currentGroundLayer != DrivetrainRules::asphaltLayer;
+    if (dust.activeSelf() != show) {
+        dust.setActive(show);
+    }
+}
+
+void TrailerController::onJointBreak(float breakForce) {
+    Log::info("A joint has just been broken!, force: " + format::general(breakForce));
+    trailerBroken = true;
+    for (Light* light : getComponentsInChildren<Light>(true)) {
+        if (&light->gameObject() != &gameObject()) {
+            destroy(light->gameObject());
+        }
+    }
+    invoke("trailerBrokenEvent", brokenEventDelay);
+    invoke("disableSelf", disableDelay);
+}
+
+void TrailerController::trailerBrokenEvent() {
+    if (TruckController* truck = currentVehicleController.get(); truck != nullptr && truck->roadParticle) {
+        truck->roadEffectEmission = truck->roadParticle;
+        truck->roadEffectEmission->setEmissionEnabled(false);
+    }
+    if (GameManager::gameTypeHandler) {
+        GameManager::gameTypeHandler->trailerBroken();
+    }
+}
+
+void TrailerController::disableSelf() {
+    gameObject().setActive(false);
+}
 
 } // namespace hb

@@ -1,16 +1,48 @@
 #pragma once
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/physics/WheelCollider.hpp"
+#include "vehicle/CargoLoad.hpp"
+
+#include <string>
+#include <vector>
 
 namespace hb {
 
-// The towed trailer: its cargo, its wheels and the break from the truck.
+class TruckController;
+
+// The towed trailer: its cargo, its wheels and dust, and the break from the truck.
 class TrailerController : public Behaviour {
     HB_BEHAVIOUR(TrailerController, Behaviour)
 
 public:
+    static constexpr float brokenEventDelay = 2.0f; // s after the break: the rules hear of it
+    static constexpr float disableDelay = 5.0f;     // s after the break: the trailer is gone
+
+    std::vector<Handle<WheelCollider>> wheelColliders;
+    std::vector<Handle<Transform>> wheelTransforms; // entry i follows wheelColliders[i]
+    std::vector<Handle<Transform>> itemsList;       // cargo templates, by the truck's cargo index
+    std::string tagName = "Item";
+
     // True once a trailer has broken away; cleared when a trailer starts.
     static bool trailerBroken;
+
+    void enableItems(int itemIndex);
+    void deleteCurrentItems();
+    void trailerBrokenEvent();
+    void disableSelf();
+    void smokeEffect();
+    int getItemsCurrentCount() const { return cargo_.itemsCurrentCount(); }
+    const CargoLoad& cargo() const { return cargo_; }
+
+    void start() override;
+    void update() override;
+    void onTriggerExit(Collider& other) override;
+    void onJointBreak(float breakForce) override;
+
+private:
+    CargoLoad cargo_;
+    Handle<TruckController> currentVehicleController;
 };
 
 } // namespace hb

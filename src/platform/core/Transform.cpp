@@ -7,6 +7,14 @@
 
 namespace hb {
 
+bool Transform::alive() const {
+    return owner_.alive();
+}
+
+const std::shared_ptr<detail::Lifeline>& Transform::lifeline() const {
+    return owner_.lifeline();
+}
+
 void Transform::markDirty() {
     worldDirty_ = true;
     hasChanged = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.hpp"
+#include "platform/core/Object.hpp"
 
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return owner_; }
+    // A transform lives as long as its object, so a Handle<Transform> shares the object's lifeline.
+    bool alive() const;
+    const std::shared_ptr<detail::Lifeline>& lifeline() const;
 
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }

@@ -1,5 +1,7 @@
 #include "platform/core/TypeInfo.hpp"
 
+#include "platform/core/Behaviour.hpp"
+
 #include <map>
 
 namespace hb {
@@ -19,6 +21,33 @@ const MethodInfo* TypeInfo::findMethod(std::string_view methodName) const {
         }
     }
     return nullptr;
+}
+
+TypeInfo::TypeInfo() = default;
+TypeInfo::~TypeInfo() = default;
+
+const FieldInfo* TypeInfo::findField(std::string_view fieldName) const {
+    for (const TypeInfo* t = this; t != nullptr; t = t->base) {
+        if (const FieldInfo* f = hb::findField(t->fields, fieldName)) {
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const FieldInfo*> TypeInfo::allFields() const {
+    std::vector<const FieldInfo*> out = base != nullptr ? base->allFields() : std::vector<const FieldInfo*>{};
+    for (const auto& f : fields) {
+        out.push_back(&f);
+    }
+    return out;
+}
+
+const Behaviour* TypeInfo::defaults() const {
+    if (!defaults_ && create) {
+        defaults_ = create();
+    }
+    return defaults_.get();
 }
 
 bool TypeInfo::isA(const TypeInfo& other) const {

@@ -22,14 +22,26 @@ struct MethodInfo {
 // called by name, and its serialised fields.
 class TypeInfo {
 public:
+    TypeInfo();
+    ~TypeInfo();
+
     std::string name;
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Behaviour>()> create; // empty for abstract types
     std::vector<MethodInfo> methods;
-    std::vector<FieldInfo> fields;
+    std::vector<FieldInfo> fields; // declared by this type; see allFields() for the inherited ones
 
     const MethodInfo* findMethod(std::string_view methodName) const; // this type, then its bases
+    const FieldInfo* findField(std::string_view fieldName) const;    // this type, then its bases
+    // Base fields first, then this type's.
+    std::vector<const FieldInfo*> allFields() const;
+    // A default-constructed object of this type, made once: the defaults the overlay shows. Null for
+    // abstract types.
+    const Behaviour* defaults() const;
     bool isA(const TypeInfo& other) const;
+
+private:
+    mutable std::unique_ptr<Behaviour> defaults_;
 };
 
 class TypeRegistry {
@@ -59,6 +71,13 @@ public:
                                      (static_cast<T&>(b).*fn)(messageArgAs<Arg>(arg));
                                  }});
         return *this;
+    }
+
+    // A serialised field; see platform/core/FieldInfo.hpp.
+    template <class M, class C>
+    requires std::is_base_of_v<C, T> FieldDeclaration<TypeBuilder> field(std::string name, M C::*member) {
+        info_.fields.push_back(detail::makeField<Behaviour, T>(std::move(name), member));
+        return {*this, info_.fields};
     }
 
     TypeInfo& info() { return info_; }

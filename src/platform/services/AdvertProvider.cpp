@@ -15,7 +15,8 @@ std::unique_ptr<AdvertProvider>& currentSlot() {
 
 AdvertProvider& AdvertProvider::current() {
     if (!currentSlot()) {
-        currentSlot() = std::make_unique<HouseAdvert>(ServiceSettings::current().houseAdvertPicture);
+        const ServiceSettings& settings = ServiceSettings::current();
+        currentSlot() = std::make_unique<HouseAdvert>(settings.advertsEnabled, settings.houseAdvertPicture);
     }
     return *currentSlot();
 }

@@ -64,15 +64,12 @@ std::filesystem::path AnalyticsService::targetFolder() const {
 }
 
 AppendOnlyFile* AnalyticsService::fileFor(const std::filesystem::path& folder) {
-    if (folder.empty()) {
-        return nullptr;
-    }
     if (file_ && folder == openFolder_) {
         return file_.get();
     }
     file_.reset();
     openFolder_.clear();
-    if (folder == failedFolder_) {
+    if (folder.empty() || folder == failedFolder_) {
         return nullptr;
     }
     auto file = std::make_unique<AppendOnlyFile>(folder / fileName);

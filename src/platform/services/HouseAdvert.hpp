@@ -4,19 +4,15 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <string_view>
 
 namespace hb {
 
-// The desktop's interstitial: a picture of our own, shown full-screen. It is ready while adverts
-// are switched on in the preference store and the picture exists. Until the UI draws the overlay,
-// a show is counted and logged.
+// The desktop's interstitial: a picture of our own, shown full-screen with a close button. It is
+// ready while adverts are switched on in the service settings and the picture exists. A show is
+// counted and logged, and puts the picture on the UI's advert overlay.
 class HouseAdvert final : public AdvertProvider {
 public:
-    // Int, 3 = on, 0 = off, like the game's other switches; missing means on.
-    static constexpr std::string_view switchKey = "ShowAdverts";
-
-    explicit HouseAdvert(std::filesystem::path picture);
+    HouseAdvert(bool enabled, std::filesystem::path picture);
 
     bool isInterstitialReady() const override;
     void showInterstitial() override;
@@ -25,6 +21,7 @@ public:
     std::size_t showCount() const { return showCount_; }
 
 private:
+    bool enabled_;
     std::filesystem::path picture_;
     std::size_t showCount_ = 0;
 };

@@ -29,6 +29,16 @@ std::string textAt(const nlohmann::json& root, const char* pointer, const std::f
     return value.get<std::string>();
 }
 
+// The switch at the pointer, or false with an error logged when it is missing or not true/false.
+bool switchAt(const nlohmann::json& root, const char* pointer, const std::filesystem::path& file) {
+    const nlohmann::json::json_pointer at(pointer);
+    if (!root.contains(at) || !root.at(at).is_boolean()) {
+        Log::error("service settings " + file.string() + ": " + pointer + " is not true or false");
+        return false;
+    }
+    return root.at(at).get<bool>();
+}
+
 // The path below the settings file's folder, or empty (logged) when it would leave that folder.
 std::filesystem::path insideFolder(const std::string& relative, const std::filesystem::path& file) {
     if (relative.empty()) {
@@ -61,6 +71,7 @@ ServiceSettings ServiceSettings::load(const std::filesystem::path& file) {
                    "rating page is unset");
         return settings;
     }
+    settings.advertsEnabled = switchAt(root, "/houseAdvert/enabled", file);
     settings.houseAdvertPicture = insideFolder(textAt(root, "/houseAdvert/picture", file), file);
     settings.storePage = textAt(root, "/rating/storePage", file);
     settings.packageId = textAt(root, "/rating/packageId", file);

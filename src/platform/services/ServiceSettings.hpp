@@ -8,7 +8,7 @@ namespace hb {
 // How the outside services are set up for this build: read from a data file (assets/services.json)
 // rather than written into the code, so that another store or package needs no new build.
 //
-//   {"houseAdvert": {"picture": "textures/house_advert.png"},
+//   {"houseAdvert": {"enabled": true, "picture": "textures/house_advert.png"},
 //    "rating": {"storePage": "market://details", "packageId": "..."}}
 //
 // Paths are relative to the file's folder.
@@ -16,14 +16,15 @@ class ServiceSettings {
 public:
     static constexpr const char* defaultFile = "assets/services.json";
 
-    // Missing or damaged settings are logged with the file and the entry, and read as empty: no
-    // house advert picture, no store page.
+    // Missing or damaged settings are logged with the file and the entry, and read as empty:
+    // adverts off, no house advert picture, no store page.
     static ServiceSettings load(const std::filesystem::path& file);
 
     // The settings in use, loaded from defaultFile on first use unless set before.
     static const ServiceSettings& current();
     static void setCurrent(ServiceSettings settings);
 
+    bool advertsEnabled = false;
     std::filesystem::path houseAdvertPicture;
     std::string storePage;
     std::string packageId;

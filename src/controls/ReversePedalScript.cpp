@@ -1,0 +1,13 @@
+#include "controls/ReversePedalScript.hpp"
+
+#include "controls/InputManager.hpp"
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(ReversePedalScript) {}
+
+float ReversePedalScript::axis() const {
+    return InputManager::reverse;
+}
+
+} // namespace hb

@@ -1,0 +1,97 @@
+#include "controls/UI_Item.hpp"
+
+#include "controls/InputManager.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
+#include "ui/GameMenuManager.hpp"
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(UI_Item) {
+    type.field("type", &UI_Item::itemType);
+    type.field("sizeChange", &UI_Item::sizeChange).range(0.1, 10);
+    type.field("reverse", &UI_Item::reverse);
+}
+
+void UI_Item::start() {
+    rectTransform = getComponent<ui::RectTransform>();
+    if (rectTransform) {
+        normalSize = rectTransform->rect().size();
+        changedSize = normalSize * sizeChange;
+    }
+}
+
+ui::Image* UI_Item::switchableImage() const {
+    if (transform().childCount() == 0) {
+        return nullptr;
+    }
+    const GameObject& child = transform().child(0)->gameObject();
+    return child.name() != gameObject().name() ? child.getComponent<ui::Image>() : nullptr;
+}
+
+void UI_Item::setActive(bool active) {
+    if (ui::Image* image = switchableImage()) {
+        if (const GameMenuManager* menu = GameMenuManager::instance()) {
+            image->sprite = active ? menu->activeSprite : menu->inactiveSprite;
+        }
+    }
+    if (rectTransform) {
+        const Vec2 size = active ? changedSize : normalSize;
+        rectTransform->setSizeWithCurrentAnchors(ui::RectTransform::Axis::Horizontal, size.x);
+        rectTransform->setSizeWithCurrentAnchors(ui::RectTransform::Axis::Vertical, size.y);
+    }
+    _active = active;
+}
+
+void UI_Item::report(bool value) const {
+    InputManager::SetButton(gameObject().name(), value);
+}
+
+void UI_Item::onPointerDown(ui::PointerEvent& /*event*/) {
+    pressed = true;
+    if (itemType == Type::Switchable) {
+        return;
+    }
+    report(!reverse);
+    setActive(true);
+    if (itemType == Type::SingleClick) {
+        showAnim = true;
+        startTime = static_cast<float>(Time::time());
+    }
+}
+
+void UI_Item::onPointerUp(ui::PointerEvent& /*event*/) {
+    pressed = false;
+    switch (itemType) {
+    case Type::Switchable:
+        setActive(!active());
+        report(reverse ? false : active());
+        break;
+    case Type::Holdable:
+        report(reverse);
+        setActive(false);
+        break;
+    case Type::SingleClick:
+        report(reverse);
+        setActive(false);
+        showAnim = false;
+        break;
+    }
+}
+
+void UI_Item::update() {
+    const GameMenuManager* menu = GameMenuManager::instance();
+    const float waitTime = menu != nullptr ? menu->waitTime : 0.0f;
+    if (showAnim && static_cast<float>(Time::time()) - startTime > waitTime) {
+        setActive(false);
+    }
+}
+
+// After every other update of the frame: a tap counts for the frame of the press only.
+void UI_Item::lateUpdate() {
+    if (itemType == Type::SingleClick) {
+        report(reverse);
+    }
+}
+
+} // namespace hb

@@ -1,0 +1,42 @@
+#include "platform/physics/CapsuleCollider.hpp"
+
+#include "platform/core/Log.hpp"
+
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(CapsuleCollider) {
+    type.field("center", &CapsuleCollider::center).unit("m");
+    type.field("radius", &CapsuleCollider::radius).range(0, 1e4).unit("m");
+    type.field("height", &CapsuleCollider::height).range(0, 1e4).unit("m");
+    type.field("direction", &CapsuleCollider::direction).range(0, 2);
+}
+
+Collider::ShapeKey CapsuleCollider::shapeKey() const {
+    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0.0f, 0.0f};
+}
+
+std::unique_ptr<btCollisionShape> CapsuleCollider::buildShape(Vec3 scale, bool /*onBody*/) {
+    int axis = direction;
+    if (axis < 0 || axis > 2) {
+        Log::error("capsule collider on \"" + name() + "\": direction " + std::to_string(direction) +
+                   " is not 0, 1 or 2; using 1 (Y)");
+        axis = 1;
+    }
+    // The radius scales with the largest of the other two axes, the length with its own.
+    float along = scale[axis];
+    float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    float r = std::max(1e-3f, std::abs(radius) * across);
+    float straight = std::max(0.0f, std::abs(height) * along - 2.0f * r);
+    switch (axis) {
+    case 0:
+        return std::make_unique<btCapsuleShapeX>(r, straight);
+    case 2:
+        return std::make_unique<btCapsuleShapeZ>(r, straight);
+    default:
+        return std::make_unique<btCapsuleShape>(r, straight);
+    }
+}
+
+} // namespace hb

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/physics/Joint.hpp"
+
+namespace hb {
+
+// Holds the two bodies in the pose they had when it was made.
+class FixedJoint : public Joint {
+    HB_BEHAVIOUR(FixedJoint, Joint)
+
+protected:
+    std::unique_ptr<btTypedConstraint> buildConstraint(const Frames& frames) override;
+};
+
+} // namespace hb

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/core/FrameSystem.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/physics/CollisionLayers.hpp"
+#include "platform/physics/RaycastHit.hpp"
+
+#include <limits>
+#include <memory>
+
+class btDiscreteDynamicsWorld;
+
+namespace hb {
+
+class World;
+class Transform;
+class Rigidbody;
+class Collider;
+class WheelCollider;
+class Joint;
+
+// The simulation of one World: make one after the World and keep it while the World runs. It adds
+// itself as a frame system; each fixed step (0.02 s) it takes the transforms scripts moved, runs the
+// wheels, advances the simulation by exactly that step, writes the bodies' poses to their transforms,
+// then sends trigger, collision and joint-break hooks (collected first, dispatched after, every
+// handle checked again after each call, so a hook may destroy anything).
+//
+//   World world;
+//   PhysicsWorld physics(world, settings.collisionLayers());
+//   ... world.frame(dt);
+//   RaycastHit hit;
+//   if (physics.raycast(origin, math::up * -1.0f, hit, 100.0f, physics.layers().mask({"Asphalt"}))) ...
+//
+// Components made before it (or while none exists) join it when it is made.
+class PhysicsWorld final : public FrameSystem {
+public:
+    explicit PhysicsWorld(World& world, CollisionLayers layers = {});
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The newest live physics world; exists() tells whether there is one.
+    static PhysicsWorld& current();
+    static bool exists();
+
+    const CollisionLayers& layers() const { return layers_; }
+    void setLayers(CollisionLayers layers);
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(Vec3 gravity);
+
+    // The nearest hit along the ray within maxDistance, against colliders on the mask's layers.
+    // `direction` need not be normalised.
+    bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit,
+                 float maxDistance = std::numeric_limits<float>::infinity(), LayerMask mask = allLayers,
+                 QueryTriggers triggers = QueryTriggers::Ignore);
+    // The first collider a sphere of `radius` touches moving from origin along direction.
+    bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                    float maxDistance = std::numeric_limits<float>::infinity(), LayerMask mask = allLayers,
+                    QueryTriggers triggers = QueryTriggers::Ignore);
+
+    // Simulated steps so far.
+    std::uint64_t stepCount() const { return stepCount_; }
+
+    void physicsStep(float step) override;
+
+private:
+    friend class Rigidbody;
+    friend class Collider;
+    friend class WheelCollider;
+    friend class Joint;
+    friend class WheelContact;
+    struct Impl;
+
+    void addBody(Rigidbody& body);
+    void removeBody(Rigidbody& body);
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void addWheel(WheelCollider& wheel);
+    void removeWheel(WheelCollider& wheel);
+    void addJoint(Joint& joint);
+    void removeJoint(Joint& joint);
+    void forgetPairsOf(const Collider& collider);
+    void structureChanged() { structureDirty_ = true; }
+    void prepare(); // structure and transforms up to date, before a step or a query
+    Rigidbody* nearestBody(const Transform& from) const;
+    bool simulated(const Collider* collider) const;
+    template <class Call>
+    void deliver(const Handle<Collider>& self, const Handle<Collider>& other, Call call);
+    void dispatch();
+    btDiscreteDynamicsWorld& dynamics();
+    const Impl& impl() const { return *impl_; }
+    Impl& impl() { return *impl_; }
+
+    World& world_;
+    CollisionLayers layers_;
+    Vec3 gravity_{0.0f, -9.81f, 0.0f};
+    std::unique_ptr<Impl> impl_;
+    std::uint64_t stepCount_ = 0;
+    bool structureDirty_ = true;
+    PhysicsWorld* previous_ = nullptr;
+};
+
+} // namespace hb

@@ -1,0 +1,29 @@
+#include "platform/physics/QueryFilter.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/ObjectTag.hpp"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+namespace hb {
+
+bool QueryFilter::mayHitObject(const btCollisionObject& object) const {
+    if (triggers == QueryTriggers::Ignore && bullet::isTriggerObject(object)) {
+        return false;
+    }
+    return ignoredBody == nullptr || bullet::ownerOf(object) != ignoredBody;
+}
+
+Collider* QueryFilter::accept(const btCollisionObject& object, int childIndex) const {
+    if (!mayHitObject(object)) {
+        return nullptr;
+    }
+    Collider* c = bullet::colliderOf(object, childIndex);
+    if (c == nullptr || (mask >> c->gameObject().layer() & 1u) == 0) {
+        return nullptr;
+    }
+    return c;
+}
+
+} // namespace hb

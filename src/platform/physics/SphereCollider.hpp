@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/physics/Collider.hpp"
+
+namespace hb {
+
+// A sphere; a non-uniform scale uses its largest axis.
+class SphereCollider : public Collider {
+    HB_BEHAVIOUR(SphereCollider, Collider)
+
+public:
+    Vec3 center{0.0f};
+    float radius = 0.5f;
+
+protected:
+    ShapeKey shapeKey() const override;
+    std::unique_ptr<btCollisionShape> buildShape(Vec3 scale, bool onBody) override;
+    Vec3 shapeOrigin() const override { return center; }
+};
+
+} // namespace hb

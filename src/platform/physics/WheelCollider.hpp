@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/physics/WheelFrictionCurve.hpp"
+#include "platform/physics/WheelHit.hpp"
+
+#include <memory>
+
+namespace hb {
+
+class PhysicsWorld;
+class Rigidbody;
+class WheelContact;
+
+// A wheel on a spring-damper suspension, on a child object of a Rigidbody (it registers with the
+// nearest body above it). The suspension runs down the object's local −Y from its top, `center` (the
+// wheel centre when fully compressed), over `suspensionDistance`; a ray of that length plus the radius
+// finds the ground. Suspension, drive, brake and tyre forces act on the body at the contact, and the
+// opposite ones on the ground's body when it is a dynamic one (a trailer bed, a bridge deck).
+//
+//   WheelCollider& wheel = frontLeft.addComponent<WheelCollider>();
+//   wheel.radius = 0.55f;
+//   // every physics step (fixedUpdate):
+//   wheel.motorTorque = 1300;  // N·m about the axle, > 0 drives forward
+//   wheel.brakeTorque = 0;     // N·m, ≥ 0
+//   wheel.steerAngle = 20;     // degrees about local up, > 0 turns right
+//   // every frame:
+//   Vec3 p; Quat q; wheel.getWorldPose(p, q); mesh.transform().setPositionAndRotation(p, q);
+//   WheelHit hit; if (wheel.getGroundHit(hit)) { surface = layers.name(hit.collider->gameObject().layer()); }
+//
+// At rest on level ground the suspension sits at targetPosition (0 fully extended .. 1 fully
+// compressed): the spring carries the wheel's share of the body's weight there and pushes back by
+// `spring` N/m away from it, with `damper` N·s/m against its speed.
+class WheelCollider : public Behaviour {
+    HB_BEHAVIOUR(WheelCollider, Behaviour)
+
+public:
+    WheelCollider();
+    ~WheelCollider() override;
+
+    Vec3 center{0.0f};               // local space
+    float radius = 0.5f;             // m
+    float suspensionDistance = 0.3f; // m of travel
+    float spring = 35000.0f;         // N/m
+    float damper = 4500.0f;          // N·s/m
+    float targetPosition = 0.5f;     // 0 .. 1 along the travel, from fully extended
+    float wheelMass = 20.0f;         // kg; with the radius, the wheel's inertia
+    float wheelDampingRate = 0.25f;  // N·m·s/rad, the axle's own drag
+    WheelFrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
+    WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+
+    float motorTorque = 0.0f; // N·m
+    float brakeTorque = 0.0f; // N·m
+    float steerAngle = 0.0f;  // degrees
+
+    bool isGrounded() const { return grounded_; }
+    // Rotations per minute, > 0 rolling forward.
+    float rpm() const;
+    // False (and the hit untouched) while the wheel is in the air.
+    bool getGroundHit(WheelHit& hit) const;
+    // The wheel centre on the suspension and its rotation: the object's, steered and spun.
+    void getWorldPose(Vec3& position, Quat& rotation) const;
+    // The body's mass this wheel carries (kg), shared out by where the wheels stand.
+    float sprungMass() const { return sprungMass_; }
+    Rigidbody* attachedRigidbody() const { return body_; }
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody;
+
+    void beforeStep(float step);
+    void afterStep(float step);
+    void releaseContact();
+
+    PhysicsWorld* world_ = nullptr;
+    Rigidbody* body_ = nullptr;
+    std::unique_ptr<WheelContact> contact_; // the tyre's friction in the solver
+    WheelHit hit_;
+    bool grounded_ = false;
+    float extension_ = 0.0f;   // current suspension length from the top (m)
+    float angularVelocity_ = 0.0f; // rad/s about the axle
+    float spinAngle_ = 0.0f;       // degrees
+    float sprungMass_ = 0.0f;
+    float driveLimit_ = 0.0f; // the friction cap of the drive row this step (N)
+};
+
+} // namespace hb

@@ -1,0 +1,56 @@
+#include "platform/ui/Text.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Font.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/TextDrawing.hpp"
+#include "platform/ui/TextLayout.hpp"
+#include "platform/ui/Utf8.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hb::ui {
+
+HB_DEFINE_BEHAVIOUR(Text) {
+    type.field("text", &Text::text)
+        .field("fontSize", &Text::fontSize)
+        .range(1, 400)
+        .field("bold", &Text::bold)
+        .field("alignment", &Text::alignment)
+        .field("wrap", &Text::wrap)
+        .field("verticalOverflow", &Text::verticalOverflow)
+        .field("lineSpacing", &Text::lineSpacing);
+}
+
+float Text::preferredWidth() const {
+    const Font& font = Font::bundled(bold);
+    float widest = 0;
+    for (const TextLine& line : TextLayout::lines(font, decodeUtf8(text), fontSize, 0.0f)) {
+        widest = std::max(widest, line.width);
+    }
+    return widest;
+}
+
+float Text::preferredHeight() const {
+    const Font& font = Font::bundled(bold);
+    const auto count = static_cast<float>(TextLayout::lines(font, decodeUtf8(text), fontSize, 0.0f).size());
+    return count * font.lineHeight() * fontSize * lineSpacing;
+}
+
+void Text::populate(UiMesh& mesh) const {
+    const RectTransform& rect = rectTransform();
+    rect.syncTransform();
+    TextStyle style;
+    style.size = fontSize;
+    style.bold = bold;
+    style.alignment = alignment;
+    style.wrap = wrap;
+    style.cutAtBottom = !verticalOverflow;
+    style.lineSpacing = lineSpacing;
+    style.color = drawColor();
+    const float pixelsPerUnit = std::abs(transform().lossyScale().y);
+    TextDrawing::append(mesh, text, style, rect.rect(), transform().localToWorldMatrix(), pixelsPerUnit);
+}
+
+} // namespace hb::ui

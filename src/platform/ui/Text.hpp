@@ -1,0 +1,44 @@
+#pragma once
+
+// A text on a canvas in the game's bundled font (DejaVu Sans, regular or bold). Lines break at "\n"
+// and, with wrap on, between words that do not fit the rectangle's width; what does not fit the
+// rectangle's height is cut off unless overflow is allowed. fontSize is the line height's em size in
+// canvas units.
+//
+//   auto& label = object.addComponent<ui::Text>();
+//   label.text = "PAUSE";
+//   label.fontSize = 48;
+//   label.alignment = ui::TextAnchor::MiddleCenter;
+//   label.color = Color::yellow();
+//   float w = label.preferredWidth();    // width of the widest line, canvas units
+
+#include "platform/core/EnumNames.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/TextAnchor.hpp"
+
+#include <string>
+
+namespace hb::ui {
+
+class Text : public Graphic {
+    HB_BEHAVIOUR(Text, Graphic)
+
+public:
+    std::string text;
+    float fontSize = 14.0f;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool verticalOverflow = false; // lines below the rectangle still show
+    float lineSpacing = 1.0f;      // times the font's line height
+
+    Text() { raycastTarget = false; }
+
+    // Without wrapping: the widest line, and all lines' height, in canvas units.
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    void populate(UiMesh& mesh) const override;
+};
+
+} // namespace hb::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Object.hpp"
+#include "ui/StateSwitcher.hpp"
+
+namespace hb {
+
+// The menu's two setting selectors: each choice shows itself on its selectors, is stored and is
+// reported to analytics. Index 0 is the first option (buttons, km/h), 1 the second (wheel, mph).
+class MainSettingsChanger : public Behaviour {
+    HB_BEHAVIOUR(MainSettingsChanger, Behaviour)
+
+public:
+    void changeControlType(int index);
+    void changeSpeedUnit(int index);
+
+    Handle<StateSwitcher> activeControlTypeSelector;
+    Handle<StateSwitcher> inactiveControlTypeSelector;
+    Handle<StateSwitcher> activeSpeedUnitSelector;
+    Handle<StateSwitcher> inactiveSpeedUnitSelector;
+};
+
+} // namespace hb

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace hb {
+
+// Why the level was lost, shown each time the death page opens.
+class DeathPopupScript : public Behaviour {
+    HB_BEHAVIOUR(DeathPopupScript, Behaviour)
+
+public:
+    void onEnable() override;
+
+    Handle<ui::Text> failureText;
+};
+
+} // namespace hb

@@ -1,0 +1,48 @@
+#include "ui/SpeedometerScript.hpp"
+
+#include "platform/core/Math.hpp"
+#include "platform/core/NumberFormat.hpp"
+#include "player/GameSettings.hpp"
+#include "player/Registry.hpp"
+
+#include <cmath>
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(SpeedometerScript) {
+    type.field("speedText", &SpeedometerScript::speedText);
+}
+
+namespace {
+
+constexpr float milesPerKilometre = 0.62f;
+constexpr float reversingFactor = 0.7f;
+constexpr float displayGain = 1.1f;
+constexpr float standingSpeed = 1.0f; // below this the needle drops to 0 at once
+
+} // namespace
+
+float SpeedometerScript::displayTarget(float vehicleSpeed, bool reversing) {
+    float factor = GameSettings::getSpeedUnits() == GameSettings::speedUnits::MPH ? milesPerKilometre : 1.0f;
+    factor *= GameSettings::speedMultiplier;
+    if (reversing) {
+        factor *= reversingFactor;
+    }
+    return factor * displayGain * vehicleSpeed;
+}
+
+void SpeedometerScript::fixedUpdate() {
+    const float target = displayTarget(Registry::vehicleSpeed, Registry::isReversing);
+    currentSpeed += (target - currentSpeed) * math::clamp01(lerpSpeed);
+    if (std::abs(Registry::vehicleSpeed) < standingSpeed) {
+        currentSpeed = 0;
+    }
+}
+
+void SpeedometerScript::update() {
+    if (speedText) {
+        speedText->text = format::fixed0(currentSpeed);
+    }
+}
+
+} // namespace hb

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/EnumNames.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/MeshRenderer.hpp"
+
+#include <array>
+#include <vector>
+
+namespace hb {
+
+// Visual feedback of the HUD's 3D touch buttons: a short shrink-and-return of a button's size, or a
+// red flash or red/gray toggle of its material.
+class UIButtonAnimation : public Behaviour {
+    HB_BEHAVIOUR(UIButtonAnimation, Behaviour)
+
+public:
+    enum class AnimationType { Color = 0, Size = 1 };
+    HB_MEMBER_ENUM_NAMES(AnimationType, Color, Size)
+
+    // One animated button, filled in the scene.
+    struct UIItem {
+        AnimationType type = AnimationType::Color;
+        Handle<Transform> transform; // the button whose size animates
+        Vec3 scale{1.0f};            // its rest scale, taken when the animator is enabled
+        Handle<MeshRenderer> renderer;
+        bool animation = true; // Color: flash (true) or toggle (false); both: animate every frame
+        float timer = 0;       // game time when the running flash began; 0 when none runs
+        int state = 0;         // Size: 0 rest, 1 shrinking, 2 growing back; toggle: 1 while on
+
+        static void describe(RecordBuilder<UIItem>& record);
+    };
+
+    // The animator; made on an object of its own when none exists.
+    static UIButtonAnimation& instance();
+
+    UIButtonAnimation();
+
+    // Starts the feedback of one button.
+    void click(UIItem& item);
+    // One step of each feedback.
+    void animateSize(UIItem& item);
+    void animateColor(UIItem& item);
+
+    void awake() override;
+    void onEnable() override;
+    void update() override;
+    void onDestroy() override;
+
+    float colorChangeInterval = 0.4f;    // seconds a flashing button stays red
+    Material red;                        // pressed or switched on
+    Material gray;                       // at rest
+    float scaleChangeSize = 0.8f;        // size factor a pressed button shrinks to
+    float scaleChangeFirstSpeed = 0.3f;  // per-frame interpolation while shrinking
+    float scaleChangeSecondSpeed = 0.4f; // per-frame interpolation while growing back
+    UIItem gasPedalButton;
+    UIItem reversePedalButton;
+    UIItem swichCameraButton;
+    UIItem pauseButtun;
+    UIItem brakeButton;
+    UIItem frontLlightButton;
+    UIItem leftButton;
+    UIItem rightButton;
+    UIItem refreshButton;
+    UIItem hornButton;
+
+private:
+    void showMaterial(UIItem& item, const Material& material) const;
+
+    static Handle<UIButtonAnimation> _instance;
+    // The items in the order they were made, which the per-frame animation walks.
+    std::array<UIItem*, 10> itemList;
+};
+
+} // namespace hb

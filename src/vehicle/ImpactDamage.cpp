@@ -1,0 +1,35 @@
+#include "vehicle/ImpactDamage.hpp"
+
+#include "platform/physics/Collision.hpp"
+#include "player/GameSettings.hpp"
+#include "player/Registry.hpp"
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(ImpactDamage) {
+    type.field("damageMultiplier", &ImpactDamage::damageMultiplier)
+        .range(0, 1000)
+        .field("minimumImpactVelocity", &ImpactDamage::minimumImpactVelocity)
+        .range(0, 100)
+        .unit("m/s");
+}
+
+Vec3 ImpactDamage::scaledImpact(Vec3 impactVelocity) const {
+    if (glm::length(impactVelocity) < minimumImpactVelocity) {
+        return Vec3{0.0f};
+    }
+    return impactVelocity * damageMultiplier * impactScale;
+}
+
+void ImpactDamage::impact(Vec3 impactVelocity) {
+    const Vec3 scaled = scaledImpact(impactVelocity);
+    if (glm::dot(scaled, scaled) > GameSettings::fullyDamageMinForce) {
+        Registry::setInt(wreckFlag, 1);
+    }
+}
+
+void ImpactDamage::onCollisionEnter(const Collision& collision) {
+    impact(collision.relativeVelocity);
+}
+
+} // namespace hb

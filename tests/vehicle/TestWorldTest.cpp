@@ -1,0 +1,95 @@
+#include "TestWorldRun.hpp"
+#include "player/Registry.hpp"
+#include "vehicle/ImpactDamage.hpp"
+
+#include <gtest/gtest.h>
+
+namespace hb::test {
+namespace {
+
+int errorsLogged() {
+    const auto& history = Log::history();
+    return static_cast<int>(std::count_if(history.begin(), history.end(),
+                                          [](const LogEntry& e) { return e.level == LogLevel::Error; }));
+}
+
+class TestWorldTest : public testing::Test {
+protected:
+    TestWorldTest() {
+        Log::setEcho(false);
+        truck = world.spawnTruck();
+    }
+    ~TestWorldTest() override { Log::setEcho(true); }
+
+    // Every body of the truck, its trailer and its cargo moves at this velocity.
+    void launch(Vec3 velocity) {
+        for (Rigidbody* body : truck->getComponentsInChildren<Rigidbody>()) {
+            body->setVelocity(velocity);
+        }
+    }
+
+    TrailerController& trailer() { return *truck->getComponentInChildren<TrailerController>(); }
+
+    TestWorldRun world;
+    TruckController* truck = nullptr;
+};
+
+TEST_F(TestWorldTest, TheTestTruckSettlesOnItsWheelsWithItsCargo) {
+    ASSERT_NE(truck, nullptr);
+    world.frames(120); // 3 s
+    EXPECT_EQ(errorsLogged(), 0);
+    EXPECT_TRUE(truck->isGrounded);
+    EXPECT_EQ(truck->currentGroundLayer, "Asphalt");
+    EXPECT_EQ(truck->getItemsCurrentCount(), 8);
+    EXPECT_EQ(trailer().getItemsCurrentCount(), 12);
+    EXPECT_LT(truck->CurrentSpeed, 1.0f) << "standing";
+    EXPECT_FALSE(TrailerController::trailerBroken);
+}
+
+TEST_F(TestWorldTest, ThrottleDrivesTheTruckForwardThroughTheGears) {
+    ASSERT_NE(truck, nullptr);
+    world.frames(80);
+    for (int i = 0; i < 240; ++i) { // 6 s of full throttle
+        truck->Move(0, 1, 0);
+        world.frames(1);
+    }
+    EXPECT_GT(truck->CurrentSpeed, 10.0f);
+    EXPECT_FALSE(truck->reversing);
+    EXPECT_GE(truck->currentGear, 1);
+    EXPECT_GT(truck->Revs, 0.0f);
+    EXPECT_GT(truck->transform().position().z, -35.0f);
+}
+
+TEST_F(TestWorldTest, AHeavyImpactIntoTheWallWrecksTheTruckAndASoftOneDoesNot) {
+    ASSERT_NE(truck, nullptr);
+    struct Case {
+        float speed; // m/s
+        int wrecked;
+    };
+    for (const Case c : {Case{5.0f, 0}, Case{20.0f, 1}}) {
+        Registry::clear();
+        world.frames(60);
+        Transform& t = truck->transform();
+        t.setPositionAndRotation({0, t.position().y, 40.0f}, math::euler(0, 0, 0));
+        launch({0, 0, c.speed});
+        world.frames(200); // 5 s: the wall is 12 m ahead of the bumper
+        EXPECT_GT(t.position().z + 3.5f, 54.0f) << c.speed << " m/s: the truck reached the wall";
+        EXPECT_EQ(Registry::getInt(ImpactDamage::wreckFlag), c.wrecked) << c.speed << " m/s";
+        t.setPositionAndRotation({0, t.position().y + 1.0f, 0}, math::euler(0, 0, 0));
+        launch(Vec3{0.0f});
+    }
+}
+
+TEST_F(TestWorldTest, ThePondEndsTheLevel) {
+    ASSERT_NE(truck, nullptr);
+    GameManager::instance().awakeGame();
+    world.frames(40);
+    truck->transform().setPosition({30, 0.5f, 30}); // the hull dips into the pond's volume
+    world.frames(20);
+    EXPECT_TRUE(GameManager::instance().isGameFinished);
+    const std::string reason = GameManager::instance().failureReason;
+    EXPECT_TRUE(reason == "Failed" || reason == "CRASH...") << reason;
+}
+
+} // namespace
+} // namespace hb::test
