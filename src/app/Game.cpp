@@ -1,11 +1,9 @@
 #include "app/Game.hpp"
 
-#include "app/HeadlessDriver.hpp"
-#include "app/RunReport.hpp"
-#include "app/StoreCommitter.hpp"
+#include "app/AssetsRoot.hpp"
+#include "app/GameSession.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
-#include "platform/core/World.hpp"
 #include "platform/store/PreferenceJson.hpp"
 #include "platform/store/PreferenceStore.hpp"
 
@@ -19,29 +17,6 @@ const char* versionText() {
 }
 
 namespace {
-// Flags whose machinery is not in this build yet are refused rather than ignored.
-const char* unavailableFlag(const Options& o) {
-    if (o.level || o.freeRoam || o.testDrive) {
-        return "--level/--free/--test-drive (levels are not playable in this build yet)";
-    }
-    if (!o.vehicle.empty()) {
-        return "--vehicle";
-    }
-    if (o.autopilot) {
-        return "--autopilot";
-    }
-    if (!o.script.empty()) {
-        return "--script";
-    }
-    if (!o.screenshot.empty()) {
-        return "--screenshot";
-    }
-    if (!o.headless && !o.prefsDump) {
-        return "a windowed run (use --headless)";
-    }
-    return nullptr;
-}
-
 // The store, the log and the analytics file live in the data folder.
 std::filesystem::path openDataFolder(const Options& options) {
     std::filesystem::path dataDir =
@@ -60,46 +35,22 @@ struct DataFolderCloser {
         Log::openFile("");
     }
 };
-void writeReport(const std::string& path, const World& world, const HeadlessDriver& driver) {
-    RunReport report;
-    if (const Scene* active = world.activeScene()) {
-        report.scene = active->name();
-    }
-    for (const Scene* scene : world.scenes()) {
-        report.loadedScenes.push_back(scene->name());
-    }
-    report.gameTime = world.time();
-    report.realTime = driver.simulatedRealTime();
-    report.frames = static_cast<long>(world.frameCount());
-    report.timeScale = world.timeScale();
-    report.errors = static_cast<long>(Log::errorCount());
-    report.store = preferencesToJson(PreferenceStore::current());
-    report.write(path);
-}
 } // namespace
 
 int runGame(const Options& options) {
-    if (const char* flag = unavailableFlag(options)) {
-        std::fprintf(stderr, "haulbound: %s is not available yet\n", flag);
-        return 2;
-    }
-    openDataFolder(options);
+    const std::filesystem::path dataDir = openDataFolder(options);
     DataFolderCloser closer;
     if (options.prefsDump) {
         std::printf("%s\n", preferencesToJson(PreferenceStore::current()).dump(2).c_str());
         return 0;
     }
-    Random::seed(options.seed.value_or(12345u));
-    World world;
-    StoreCommitter storeCommitter;
-    world.addSystem(storeCommitter);
-    HeadlessDriver driver(world);
-    driver.run(options.maxSeconds.value_or(10.0));
-    Log::info("ran " + std::to_string(world.frameCount()) + " frames");
-    if (!options.report.empty()) {
-        writeReport(options.report, world, driver);
+    const std::optional<std::filesystem::path> assets = findAssetsRoot("/proc/self/exe");
+    if (!assets) {
+        std::fprintf(stderr, "haulbound: cannot find the game's assets folder (set HAULBOUND_ASSETS)\n");
+        return 1;
     }
-    return 0;
+    Random::seed(options.seed.value_or(12345u));
+    return GameSession(options, dataDir, *assets).run();
 }
 
 } // namespace hb::app

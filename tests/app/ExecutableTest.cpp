@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 namespace hb::test {
@@ -58,6 +60,46 @@ TEST(Executable, PrefsDumpPrintsTheStoreOfTheDataFolder) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("\"money\": 50000"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"SelectedVehicleName\": \"Mack DM600\""), std::string::npos) << run.output;
+    std::filesystem::remove_all(dir);
+}
+
+nlohmann::json readJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+TEST(Executable, AHeadlessRunEndsWithItsReport) {
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string level; // name in the report; empty when no level started
+    };
+    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_runs";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    { std::ofstream(dir / "bad.json") << R"({"steps": [{"at": 0.1, "tap": "NoSuchButton"}]})"; }
+    const std::vector<Case> cases = {
+        {"--level 0 --max-seconds 1", 0, "Morning Run"},
+        {"--level 999 --max-seconds 1", 2, ""},
+        {"--vehicle \"No Such Truck\" --max-seconds 1", 2, ""},
+        {"--level 0 --max-seconds 5 --script " + (dir / "bad.json").string(), 3, "Morning Run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const auto data = dir / "data";
+        std::filesystem::remove_all(data);
+        GameRun run = runGame("--headless --data-dir " + data.string() + " --report " +
+                              (dir / "r.json").string() + " " + c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        const nlohmann::json report = readJson(dir / "r.json");
+        ASSERT_TRUE(report.is_object()) << run.output;
+        if (c.level.empty()) {
+            EXPECT_TRUE(report["level"].is_null() || report["level"]["id"] == -1);
+        } else {
+            EXPECT_EQ(report["level"]["name"], c.level);
+        }
+        std::filesystem::remove(dir / "r.json");
+    }
     std::filesystem::remove_all(dir);
 }
 

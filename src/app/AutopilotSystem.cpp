@@ -1,0 +1,62 @@
+#include "app/AutopilotSystem.hpp"
+
+#include "controls/InputManager.hpp"
+#include "gameflow/GameManager.hpp"
+#include "gameflow/GameScript.hpp"
+#include "objectives/AutopilotRoute.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/core/World.hpp"
+#include "platform/physics/Rigidbody.hpp"
+#include "vehicle/TruckController.hpp"
+
+namespace hb::app {
+
+void AutopilotSystem::steerToward(float steer) {
+    // The buttons move the steering smoothly toward full lock or back to the middle; pulsing them
+    // holds it near the wanted angle.
+    constexpr float tolerance = 0.08f;
+    InputManager::leftButton = steer < InputManager::roll - tolerance || steer < -0.95f;
+    InputManager::rightButton = steer > InputManager::roll + tolerance || steer > 0.95f;
+}
+
+void AutopilotSystem::follow(TruckController& truck) {
+    if (truck_.get() != &truck) {
+        truck_ = &truck;
+        route_ = World::current().findObjectOfType<AutopilotRoute>();
+        if (AutopilotRoute* route = route_.get()) {
+            driver_.setRoute(route->points);
+            driver_.setCruiseSpeed(route->cruiseSpeed);
+        } else {
+            driver_.setRoute({});
+        }
+    }
+}
+
+void AutopilotSystem::beginFrame() {
+    GameScript* script = GameScript::instance();
+    TruckController* truck = script != nullptr ? script->currentVehicleController.get() : nullptr;
+    if (truck == nullptr || GameManager::instance().isGameFinished) {
+        InputManager::SetButton("Gas Pedal", false);
+        InputManager::SetButton("Reverse Pedal", false);
+        return;
+    }
+    follow(*truck);
+    const Transform& pose = truck->transform();
+    AutopilotView view;
+    view.position = pose.position();
+    view.forward = pose.forward();
+    view.up = pose.up();
+    if (const auto* body = truck->getComponent<Rigidbody>()) {
+        view.speed = glm::dot(body->velocity(), view.forward);
+    }
+    driver_.setGoal(GameManager::instance().goalPosition);
+    const AutopilotCommand command = driver_.drive(view, Time::deltaTime());
+    InputManager::gasPedal = command.gas;
+    InputManager::reversePedal = command.reverse;
+    InputManager::handBrake = command.brake ? 1.0f : 0.0f;
+    InputManager::refresh = command.refresh;
+    steerToward(command.steer);
+}
+
+} // namespace hb::app

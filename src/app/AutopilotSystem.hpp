@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/AutopilotDriver.hpp"
+#include "platform/core/FrameSystem.hpp"
+#include "platform/core/Object.hpp"
+
+namespace hb {
+class AutopilotRoute;
+class TruckController;
+} // namespace hb
+
+namespace hb::app {
+
+// Drives the level's truck through the same control state the touch controls fill: the pedals, the
+// brake, the left and right buttons and the reset button. Runs at the start of each frame, before
+// the scripts read the controls.
+class AutopilotSystem : public FrameSystem {
+public:
+    void beginFrame() override;
+
+    const AutopilotDriver& driver() const { return driver_; }
+
+private:
+    void follow(TruckController& truck);
+    static void steerToward(float steer);
+
+    AutopilotDriver driver_;
+    Handle<TruckController> truck_;
+    Handle<AutopilotRoute> route_;
+};
+
+} // namespace hb::app

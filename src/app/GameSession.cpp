@@ -1,0 +1,274 @@
+#include "app/GameSession.hpp"
+
+#include "app/AutopilotSystem.hpp"
+#include "app/GameScenarioHost.hpp"
+#include "app/LevelLauncher.hpp"
+#include "app/ScenarioRunner.hpp"
+#include "app/StoreCommitter.hpp"
+#include "gameflow/GameManager.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/physics/CollisionLayers.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/render/AssetFolder.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/Window.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/store/PreferenceJson.hpp"
+#include "platform/store/PreferenceStore.hpp"
+#include "platform/ui/DevOverlay.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "player/PlayerModel.hpp"
+#include "ui/GameMenuManager.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace hb::app {
+
+namespace {
+constexpr float headlessFrameTime = 1.0f / 40.0f;
+// After the level ends the run goes on a little, so that the report and a screenshot see the page.
+constexpr double secondsAfterTheEnd = 3.0;
+
+CollisionLayers layersOf(const ProjectSettings& settings) {
+    CollisionLayers layers;
+    for (int a = 0; a < CollisionLayers::count; ++a) {
+        layers.setName(a, settings.layerName(a));
+        for (int b = 0; b <= a; ++b) {
+            layers.setCollides(a, b, settings.layersCollide(a, b));
+        }
+    }
+    return layers;
+}
+} // namespace
+
+GameSession::GameSession(const Options& options, std::filesystem::path dataDir, std::filesystem::path assets)
+    : options_(options)
+    , dataDir_(std::move(dataDir))
+    , assets_(std::move(assets)) {}
+
+GameSession::~GameSession() {
+    // The scene objects go before the systems they use, and the window after everything that draws.
+    world_.reset();
+    overlay_.reset();
+    ui_.reset();
+    render_.reset();
+    window_.reset();
+}
+
+bool GameSession::openWindow() {
+    const bool wanted = !options_.headless || !options_.screenshot.empty() || !options_.script.empty();
+    if (!wanted) {
+        return true;
+    }
+    Window::Settings settings;
+    settings.offscreen = options_.headless;
+    Window::OpenResult opened = Window::open(settings);
+    if (!opened.window) {
+        std::fprintf(stderr, "haulbound: cannot open a window with OpenGL 3.3: %s\n", opened.error.c_str());
+        Log::error("no window: " + opened.error);
+        return false;
+    }
+    window_ = std::move(opened.window);
+    return true;
+}
+
+void GameSession::createSystems() {
+    world_ = std::make_unique<World>();
+    audio_ = std::make_unique<AudioDevice>(options_.headless ? AudioOutput::Silent : AudioOutput::Speakers);
+    if (options_.autopilot) {
+        autopilot_ = std::make_unique<AutopilotSystem>();
+    }
+    input_ = std::make_unique<InputSystem>();
+    if (!options_.script.empty()) {
+        std::string error;
+        std::optional<Scenario> scenario = Scenario::load(options_.script, error);
+        if (!scenario) {
+            Log::error(error);
+            scenario = Scenario{};
+            scenario->steps.push_back({0.0, QuitAction{}});
+        }
+        scenarioHost_ = std::make_unique<GameScenarioHost>(*input_, nullptr, [this] { quit_ = true; });
+        scenario_ = std::make_unique<ScenarioRunner>(std::move(*scenario), *scenarioHost_, [this] {
+            return static_cast<double>(frames_) * headlessFrameTime;
+        });
+        world_->addSystem(*scenario_);
+    }
+    if (autopilot_) {
+        world_->addSystem(*autopilot_);
+    }
+    world_->addSystem(*input_);
+    scenes_ = std::make_unique<SceneManager>(*world_, assets_);
+    physics_ = std::make_unique<PhysicsWorld>(*world_, layersOf(scenes_->settings()));
+    if (const nlohmann::json* bindings = scenes_->settings().section("keyBindings")) {
+        input_->loadDefaultBindings(*bindings, (assets_ / "ProjectSettings.json").string() + ": keyBindings");
+    }
+    AssetFolder::set(assets_);
+    if (window_) {
+        input_->setScreenSize(window_->size(), window_->drawableSize());
+        render_ = std::make_unique<RenderSystem>(*window_);
+        render_->setScreenshotFolder(dataDir_);
+        render_->setDrawEveryFrame(!options_.headless);
+        world_->addSystem(*render_);
+        ui_ = std::make_unique<ui::UiSystem>(window_.get(), assets_);
+        ui_->setDrawEveryFrame(!options_.headless);
+        world_->addSystem(*ui_);
+        if (!options_.headless) {
+            overlay_ = std::make_unique<ui::DevOverlay>(dataDir_);
+            ui_->setDevOverlay(overlay_.get());
+            input_->openDevices();
+        }
+        window_->addEventListener([this](const SDL_Event& event) {
+            if (overlay_ && overlay_->handleEvent(event)) {
+                return;
+            }
+            input_->handleEvent(event);
+        });
+    }
+    if (scenarioHost_) {
+        scenarioHost_->setRender(render_.get());
+    }
+    AnalyticsService::current().setDataDir(dataDir_);
+    world_->addSystem(AnalyticsService::current());
+    storeCommitter_ = std::make_unique<StoreCommitter>();
+    world_->addSystem(*storeCommitter_);
+}
+
+int GameSession::run() {
+    if (!openWindow()) {
+        return 1;
+    }
+    createSystems();
+    PlayerModel::instance(); // the first run's settings and the install event
+    const std::string scene = prepareLaunch(options_);
+    if (scene.empty() || scenes_->loadSceneNow(scene) == nullptr) {
+        if (!options_.report.empty()) {
+            report(0.0).write(options_.report);
+        }
+        return 2;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    if (options_.headless) {
+        runHeadless();
+    } else {
+        runWindowed();
+    }
+    const double realTime =
+        options_.headless ? static_cast<double>(frames_) * headlessFrameTime
+                          : std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!options_.report.empty()) {
+        RunReport summary = report(realTime);
+        summary.write(options_.report);
+    }
+    return scenario_ && scenario_->failed() ? 3 : 0;
+}
+
+bool GameSession::beforeFrame(double realTime) {
+    if (!options_.screenshot.empty() && !screenshotTaken_ &&
+        world_->time() >= options_.screenshotAt.value_or(0.0)) {
+        screenshotTaken_ = true;
+        if (render_) {
+            render_->requestScreenshot(options_.screenshot);
+        }
+    }
+    const double maxSeconds = options_.maxSeconds.value_or(options_.headless ? 600.0 : 1e12);
+    if (quit_ || world_->time() >= maxSeconds || realTime >= maxSeconds * 4.0 + 60.0) {
+        return false;
+    }
+    // An autopilot run ends a little after its level does; a scenario decides for itself.
+    if (options_.autopilot && !scenario_ && GameManager::instance().isGameFinished) {
+        if (finishedAt_ < 0.0) {
+            finishedAt_ = realTime;
+        }
+        return realTime - finishedAt_ < secondsAfterTheEnd;
+    }
+    return true;
+}
+
+void GameSession::runHeadless() {
+    while (beforeFrame(static_cast<double>(frames_) * headlessFrameTime)) {
+        if (window_) {
+            window_->pumpEvents();
+        }
+        world_->frame(headlessFrameTime);
+        ++frames_;
+    }
+}
+
+void GameSession::runWindowed() {
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto last = started;
+    while (true) {
+        window_->pumpEvents();
+        const auto now = Clock::now();
+        if (window_->closeRequested() || !beforeFrame(std::chrono::duration<double>(now - started).count())) {
+            break;
+        }
+        if (input_->minimised()) {
+            // Nothing to show and nothing to step until the game is back in front.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            last = Clock::now();
+            continue;
+        }
+        world_->frame(std::chrono::duration<float>(now - last).count());
+        last = now;
+        ++frames_;
+        if (const int fps = world_->targetFrameRate(); fps > 0) {
+            std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
+        }
+    }
+}
+
+RunReport GameSession::report(double realTime) const {
+    RunReport summary;
+    if (world_) {
+        if (const Scene* active = world_->activeScene()) {
+            summary.scene = active->name();
+        }
+        for (const Scene* scene : world_->scenes()) {
+            summary.loadedScenes.push_back(scene->name());
+        }
+        summary.gameTime = world_->time();
+        summary.timeScale = world_->timeScale();
+    }
+    GameManager& manager = GameManager::instance();
+    if (manager.currentLevel) {
+        const Level& level = *manager.currentLevel;
+        summary.level = RunReport::Level{level.id(), level.name, level.gameType()};
+        if (manager.isWin && level.id() >= 0) {
+            summary.stars = level.getExperience();
+        }
+    }
+    summary.finished = manager.isGameFinished;
+    summary.win = manager.isWin;
+    summary.failureReason = manager.failureReason;
+    summary.money = PlayerModel::instance().money();
+    summary.totalExperience = PlayerModel::instance().getTotalExperience();
+    summary.timerTime = manager.timerTime;
+    summary.realTime = realTime;
+    summary.frames = frames_;
+    if (GameMenuManager* menus = GameMenuManager::instance()) {
+        for (const Handle<GameObject>& panel : menus->panels) {
+            if (panel && panel->activeInHierarchy()) {
+                summary.activePanels.push_back(panel->name());
+            }
+        }
+    }
+    for (const AnalyticsEvent& event : AnalyticsService::current().events()) {
+        summary.analytics.push_back(event.name);
+    }
+    summary.errors = static_cast<long>(Log::errorCount());
+    summary.store = preferencesToJson(PreferenceStore::current());
+    if (scenario_) {
+        summary.scenarioError = scenario_->error();
+    }
+    return summary;
+}
+
+} // namespace hb::app

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/CommandLine.hpp"
+#include "app/RunReport.hpp"
+
+#include <filesystem>
+#include <memory>
+
+namespace hb {
+class AudioDevice;
+class InputSystem;
+class PhysicsWorld;
+class RenderSystem;
+class SceneManager;
+class Window;
+class World;
+namespace ui {
+class DevOverlay;
+class UiSystem;
+} // namespace ui
+} // namespace hb
+
+namespace hb::app {
+
+class AutopilotSystem;
+class GameScenarioHost;
+class ScenarioRunner;
+class StoreCommitter;
+
+// One run of the game: the world and every system it steps (input, scenes, physics, picture, UI,
+// sound, analytics, the store), the level the command line asks for, and the loop that drives it,
+// windowed or headless. Ends with the report.
+class GameSession {
+public:
+    GameSession(const Options& options, std::filesystem::path dataDir, std::filesystem::path assets);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The process's exit code: 0, 1 without a picture where one is needed, 2 for a level that does
+    // not exist, 3 when the scenario stopped on a step.
+    int run();
+
+private:
+    bool openWindow();
+    void createSystems();
+    void runHeadless();
+    void runWindowed();
+    // Per frame, before it runs: the screenshot of --at, and whether the run is over.
+    bool beforeFrame(double realTime);
+    RunReport report(double realTime) const;
+
+    Options options_;
+    std::filesystem::path dataDir_;
+    std::filesystem::path assets_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<ScenarioRunner> scenario_;
+    std::unique_ptr<GameScenarioHost> scenarioHost_;
+    std::unique_ptr<AutopilotSystem> autopilot_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<RenderSystem> render_;
+    std::unique_ptr<ui::UiSystem> ui_;
+    std::unique_ptr<ui::DevOverlay> overlay_;
+    std::unique_ptr<StoreCommitter> storeCommitter_;
+    bool quit_ = false;
+    bool screenshotTaken_ = false;
+    double finishedAt_ = -1.0; // real time the level ended, for the autopilot's run
+    long frames_ = 0;
+};
+
+} // namespace hb::app
