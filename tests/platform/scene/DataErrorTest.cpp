@@ -7,6 +7,9 @@ struct ErrorCase {
     const char* scene;
     std::string message; // after "<fixtures>/scenes/<scene>.json: "
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.scene;
+}
 
 const std::string resources = fixtures + "/resources";
 
@@ -64,6 +67,9 @@ struct NameCase {
     std::string name;
     std::string message;
 };
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << '"' << c.name << '"';
+}
 
 const std::string scenesFolder = fixtures + "/scenes";
 
