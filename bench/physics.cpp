@@ -8,10 +8,9 @@
 #include "platform/physics/WheelCollider.hpp"
 #include "support/AllocationCounter.hpp"
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -38,8 +37,8 @@ hb::Vec3 boxPosition(int i) {
 }
 
 void recordAllocations(benchmark::State& state, std::size_t before) {
-    state.counters["allocs_per_step"] = static_cast<double>(hb::bench::allocationCount() - before) /
-                                        static_cast<double>(state.iterations());
+    state.counters["allocs_per_step"] =
+        static_cast<double>(hb::bench::allocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_PhysicsStepOfTruckAndBoxes(benchmark::State& state) {
@@ -55,8 +54,8 @@ void BM_PhysicsStepOfTruckAndBoxes(benchmark::State& state) {
     body.mass = 10000.0f;
     body.setCenterOfMass({0, -0.6f, 0});
     std::vector<hb::WheelCollider*> wheels;
-    for (hb::Vec3 at : {hb::Vec3(-1.1f, -0.6f, 2.5f), hb::Vec3(1.1f, -0.6f, 2.5f), hb::Vec3(-1.1f, -0.6f, -2.5f),
-                        hb::Vec3(1.1f, -0.6f, -2.5f)}) {
+    for (hb::Vec3 at : {hb::Vec3(-1.1f, -0.6f, 2.5f), hb::Vec3(1.1f, -0.6f, 2.5f),
+                        hb::Vec3(-1.1f, -0.6f, -2.5f), hb::Vec3(1.1f, -0.6f, -2.5f)}) {
         hb::GameObject& w = hb::GameObject::create("Wheel");
         w.transform().setParent(&truck.transform(), false);
         w.transform().setLocalPosition(at);
@@ -121,7 +120,8 @@ void BM_BareSimulationStepOfTheSameBodies(benchmark::State& state) {
         hb::Vec3 p = boxPosition(i);
         addBody(btVector3(0.5f, 0.5f, 0.5f), btVector3(p.x, p.y, p.z), 50.0f);
     }
-    const btVector3 wheelTops[] = {{-1.1f, -0.6f, 2.5f}, {1.1f, -0.6f, 2.5f}, {-1.1f, -0.6f, -2.5f}, {1.1f, -0.6f, -2.5f}};
+    const btVector3 wheelTops[] = {
+        {-1.1f, -0.6f, 2.5f}, {1.1f, -0.6f, 2.5f}, {-1.1f, -0.6f, -2.5f}, {1.1f, -0.6f, -2.5f}};
     auto step = [&] {
         for (const btVector3& top : wheelTops) {
             btVector3 from = truck.getWorldTransform() * top;

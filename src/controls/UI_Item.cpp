@@ -8,7 +8,7 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(UI_Item) {
-    type.field("type", &UI_Item::itemType);
+    type.field("itemType", &UI_Item::itemType);
     type.field("sizeChange", &UI_Item::sizeChange).range(0.1, 10);
     type.field("reverse", &UI_Item::reverse);
 }

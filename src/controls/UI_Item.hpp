@@ -35,9 +35,9 @@ public:
     void update() override;
     void lateUpdate() override;
 
-    Type itemType = Type::SingleClick; // "type" in scene data
-    float sizeChange = 1;              // size factor while shown active
-    bool reverse = false;              // inverts the value reported
+    Type itemType = Type::SingleClick;
+    float sizeChange = 1; // size factor while shown active
+    bool reverse = false; // inverts the value reported
 
 private:
     void report(bool value) const;

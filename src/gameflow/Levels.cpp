@@ -49,6 +49,7 @@ Levels& Levels::instance() {
 
 void Levels::releaseInstance() {
     loaded_.reset();
+    currentLevelID = 0;
 }
 
 std::shared_ptr<Level> Levels::getByIndex(int id) const {

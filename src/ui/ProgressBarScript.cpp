@@ -6,7 +6,7 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(ProgressBarScript) {
-    type.field("type", &ProgressBarScript::progressType);
+    type.field("progressType", &ProgressBarScript::progressType);
     type.field("ProgressIconName", &ProgressBarScript::ProgressIconName);
     type.field("autoAnimation", &ProgressBarScript::autoAnimation);
     type.field("autoAnimationSpeed", &ProgressBarScript::autoAnimationSpeed).range(0.01, 60).unit("s");

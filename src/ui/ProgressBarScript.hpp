@@ -31,7 +31,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    ProgressType progressType = ProgressType::LineHorizontal; // "type" in scene data
+    ProgressType progressType = ProgressType::LineHorizontal;
     std::string ProgressIconName = "ProgressIcon";
     bool autoAnimation = false;
     float autoAnimationSpeed = 0.3f; // seconds between animation steps

@@ -2,9 +2,7 @@
 
 #include "controls/InputManager.hpp"
 #include "gameflow/GameManager.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/core/World.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/render/Projector.hpp"

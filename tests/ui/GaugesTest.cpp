@@ -4,6 +4,8 @@
 #include "platform/ui/Text.hpp"
 #include "ui/DeathPopupScript.hpp"
 #include "ui/InfoTextScript.hpp"
+#include "ui/OLDSpeedometerScript.hpp"
+#include "ui/SelectedTitleScript.hpp"
 #include "ui/SpeedometerScript.hpp"
 #include "ui/StarsManager.hpp"
 #include "ui/TimerScript.hpp"
@@ -206,6 +208,42 @@ TEST_F(GaugesTest, DeathReasonAndInfoLineFollowTheGameManager) {
     game().gameInfo = "Deliver the wood";
     frames(1);
     EXPECT_EQ(mesh.text, "Deliver the wood");
+}
+
+TEST_F(GaugesTest, SpeedometerDesignFollowsTheVehicleName) {
+    const std::pair<const char*, int> cases[] = {
+        {"Range Rover", 0}, {"Ford Escape", 1}, {"Dodge", 2}, {"Hummer H2", 3}, {"Man TGX", 3}};
+    for (const auto& [vehicle, design] : cases) {
+        Registry::setSelectedVehicle(vehicle);
+        GameObject& hud = GameObject::createUnattached("Speedometers");
+        OLDSpeedometerScript& selector = hud.addComponent<OLDSpeedometerScript>();
+        std::vector<GameObject*> designs;
+        for (Handle<GameObject>* slot : {&selector.speedometer1, &selector.speedometer2,
+                                         &selector.speedometer3, &selector.speedometer4}) {
+            GameObject& look = GameObject::create("Design");
+            look.setActive(false);
+            *slot = &look;
+            designs.push_back(&look);
+        }
+        wake(selector);
+        frames(1);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(designs[i]->activeSelf(), i == design) << vehicle << " design " << i + 1;
+        }
+    }
+}
+
+TEST_F(GaugesTest, TitleShowsTheSelectedVehicleEachTimeItIsShown) {
+    Registry::setSelectedVehicle("Scania R730");
+    GameObject& title = GameObject::createUnattached("Title");
+    TextMesh& mesh = title.addComponent<TextMesh>();
+    title.addComponent<SelectedTitleScript>();
+    run.world.attach(title, *run.world.activeScene());
+    EXPECT_EQ(mesh.text, "Scania R730");
+    Registry::setSelectedVehicle("Man TGX");
+    title.setActive(false);
+    title.setActive(true);
+    EXPECT_EQ(mesh.text, "Man TGX");
 }
 
 } // namespace

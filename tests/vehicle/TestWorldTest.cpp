@@ -1,4 +1,5 @@
 #include "TestWorldRun.hpp"
+#include "platform/physics/Joint.hpp"
 #include "player/Registry.hpp"
 #include "vehicle/ImpactDamage.hpp"
 
@@ -78,6 +79,17 @@ TEST_F(TestWorldTest, AHeavyImpactIntoTheWallWrecksTheTruckAndASoftOneDoesNot) {
         t.setPositionAndRotation({0, t.position().y + 1.0f, 0}, math::euler(0, 0, 0));
         launch(Vec3{0.0f});
     }
+}
+
+TEST_F(TestWorldTest, AHitchThatGivesWayLosesTheTrailer) {
+    ASSERT_NE(truck, nullptr);
+    GameObject& trailerObject = trailer().gameObject();
+    trailerObject.getComponent<Joint>()->breakForce = 1.0f; // the trailer's own weight breaks it
+    world.frames(4);
+    ASSERT_TRUE(TrailerController::trailerBroken);
+    EXPECT_EQ(trailerObject.getComponent<Joint>(), nullptr) << "the joint is gone";
+    world.frames(200); // 5 s
+    EXPECT_FALSE(trailerObject.activeSelf());
 }
 
 TEST_F(TestWorldTest, ThePondEndsTheLevel) {

@@ -28,8 +28,9 @@ btScalar ClosestRayHit::addSingleResult(btCollisionWorld::LocalRayResult& result
     collider = hit;
     m_closestHitFraction = result.m_hitFraction;
     m_collisionObject = result.m_collisionObject;
-    normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    normal = normalInWorldSpace
+                 ? result.m_hitNormalLocal
+                 : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     normal.normalize();
     point.setInterpolate3(from_, to_, result.m_hitFraction);
     return result.m_hitFraction;

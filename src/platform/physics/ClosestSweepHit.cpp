@@ -11,7 +11,8 @@ bool ClosestSweepHit::needsCollision(btBroadphaseProxy* proxy) const {
     return filter_.mayHitObject(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
-btScalar ClosestSweepHit::addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) {
+btScalar ClosestSweepHit::addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                                          bool normalInWorldSpace) {
     int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* hit = filter_.accept(*result.m_hitCollisionObject, child);
     if (hit == nullptr || result.m_hitFraction > m_closestHitFraction) {

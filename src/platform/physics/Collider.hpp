@@ -73,10 +73,10 @@ private:
     Vec3 builtScale_{0.0f};
     std::uint32_t builtVersion_ = 0;
     std::uint32_t shapeVersion_ = 1;
-    std::uint32_t id_ = 0;        // stable key of collision pairs
-    int childIndex_ = -1;         // in its body's compound shape
-    Mat4 poseInBody_{1.0f};       // collider frame relative to the body's object, world units
-    Vec3 syncedPosition_{0.0f};   // own objects: the pose last given to the simulation
+    std::uint32_t id_ = 0;      // stable key of collision pairs
+    int childIndex_ = -1;       // in its body's compound shape
+    Mat4 poseInBody_{1.0f};     // collider frame relative to the body's object, world units
+    Vec3 syncedPosition_{0.0f}; // own objects: the pose last given to the simulation
     Quat syncedRotation_{1, 0, 0, 0};
     int syncedLayer_ = -1;
     bool builtAsTrigger_ = false;

@@ -5,9 +5,8 @@
 #include "platform/physics/ObjectTag.hpp"
 #include "platform/physics/Rigidbody.hpp"
 
-#include <btBulletCollisionCommon.h>
-
 #include <algorithm>
+#include <btBulletCollisionCommon.h>
 
 namespace hb {
 namespace {
@@ -29,7 +28,8 @@ Vec3 ContactPairs::velocityBefore(const Collider& c, Vec3 point) {
     if (body == nullptr) {
         return Vec3(0.0f);
     }
-    return body->velocityBeforeStep_ + glm::cross(body->angularVelocityBeforeStep_, point - body->worldCenterOfMass());
+    return body->velocityBeforeStep_ +
+           glm::cross(body->angularVelocityBeforeStep_, point - body->worldCenterOfMass());
 }
 
 void ContactPairs::collect(btDispatcher& dispatcher) {
@@ -78,8 +78,8 @@ void ContactPairs::update(btDispatcher& dispatcher, std::vector<Event>& events) 
                 }
                 ++old;
             }
-            bool continuing = old < previous_.size() && previous_[old].key == t.key &&
-                              previous_[old].trigger == trigger;
+            bool continuing =
+                old < previous_.size() && previous_[old].key == t.key && previous_[old].trigger == trigger;
             if (continuing) {
                 ++old;
             } else {
@@ -96,7 +96,8 @@ void ContactPairs::update(btDispatcher& dispatcher, std::vector<Event>& events) 
     std::swap(current_, previous_);
 }
 
-void ContactPairs::addEnter(std::size_t first, std::size_t end, bool trigger, std::vector<Event>& events) const {
+void ContactPairs::addEnter(std::size_t first, std::size_t end, bool trigger,
+                            std::vector<Event>& events) const {
     const Touch& t = touches_[first];
     if (trigger) {
         events.push_back({Event::TriggerEnter, t.a, t.b, {}, {}});

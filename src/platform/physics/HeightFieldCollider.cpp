@@ -3,7 +3,6 @@
 #include "platform/core/Log.hpp"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-
 #include <algorithm>
 #include <cmath>
 

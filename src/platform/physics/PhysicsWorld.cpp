@@ -55,6 +55,8 @@ PhysicsWorld::PhysicsWorld(World& world, CollisionLayers layers)
     dynamics.setGravity(toBt(gravity_));
     dynamics.setForceUpdateAllAabbs(false);
     dynamics.getPairCache()->setOverlapFilterCallback(&impl_->filter);
+    // Joints pull back most of their drift each step: a hitch stays together in a hard swing.
+    dynamics.getSolverInfo().m_erp = 0.6f;
     world.addSystem(*this);
     // Components that woke before the simulation existed join it now.
     for (Rigidbody* b : world.findObjectsOfType<Rigidbody>()) {
@@ -80,7 +82,10 @@ PhysicsWorld::PhysicsWorld(World& world, CollisionLayers layers)
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    world_.removeSystem(*this);
+    // Either may go first: a world already gone has let go of its systems with it.
+    if (World::exists() && &World::current() == &world_) {
+        world_.removeSystem(*this);
+    }
     Impl& m = *impl_;
     while (!m.joints.empty()) {
         removeJoint(*m.joints.back());
@@ -321,7 +326,8 @@ void PhysicsWorld::prepare() {
         if (c->body_ == nullptr || c->builtAsTrigger_) {
             continue;
         }
-        bool changed = c->shapeOutdated(c->transform().lossyScale()) || c->gameObject().layer() != c->syncedLayer_ ||
+        bool changed = c->shapeOutdated(c->transform().lossyScale()) ||
+                       c->gameObject().layer() != c->syncedLayer_ ||
                        poseRelativeTo(c->transform(), c->body_->transform()) != c->poseInBody_;
         if (changed) {
             c->body_->shapeDirty_ = true;
@@ -371,7 +377,8 @@ void PhysicsWorld::prepare() {
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(c->shape_.get());
             bullet::tagCollider(*object, *c);
-            int flags = c->body_ != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+            int flags = c->body_ != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                            : btCollisionObject::CF_STATIC_OBJECT;
             if (c->builtAsTrigger_) {
                 flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
             }
@@ -423,7 +430,7 @@ void PhysicsWorld::physicsStep(float step) {
     prepare();
     for (Rigidbody* b : m.bodies) {
         if (b->isKinematic) {
-            b->followTransform(step);
+            b->followTransform();
         }
         b->velocityBeforeStep_ = b->velocity();
         b->angularVelocityBeforeStep_ = b->angularVelocity();
@@ -477,7 +484,8 @@ void PhysicsWorld::deliver(const Handle<Collider>& self, const Handle<Collider>&
         return;
     }
     Handle<GameObject> targets[2] = {Handle<GameObject>(&s->gameObject()), nullptr};
-    if (Rigidbody* body = s->attachedRigidbody(); body != nullptr && &body->gameObject() != &s->gameObject()) {
+    if (Rigidbody* body = s->attachedRigidbody();
+        body != nullptr && &body->gameObject() != &s->gameObject()) {
         targets[1] = Handle<GameObject>(&body->gameObject());
     }
     for (const Handle<GameObject>& target : targets) {

@@ -19,7 +19,7 @@ class Collider;
 class WheelCollider;
 class Joint;
 
-// The simulation of one World: make one after the World and keep it while the World runs. It adds
+// The simulation of one World: make one after the World; it may be destroyed before or after it. It adds
 // itself as a frame system; each fixed step (0.02 s) it takes the transforms scripts moved, runs the
 // wheels, advances the simulation by exactly that step, writes the bodies' poses to their transforms,
 // then sends trigger, collision and joint-break hooks (collected first, dispatched after, every

@@ -5,7 +5,6 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
 #include <btBulletDynamicsCommon.h>
-
 #include <vector>
 
 namespace hb {

@@ -15,8 +15,8 @@ enum class QueryTriggers { Ignore, Collide };
 // What a raycast or sphere cast hit. The collider is a weak handle: it reads empty once destroyed.
 struct RaycastHit {
     Handle<Collider> collider;
-    Vec3 point{0.0f};  // world position of the hit (for a sphere cast: the touching point)
-    Vec3 normal{0.0f}; // surface normal at the hit, world space
+    Vec3 point{0.0f};      // world position of the hit (for a sphere cast: the touching point)
+    Vec3 normal{0.0f};     // surface normal at the hit, world space
     float distance = 0.0f; // along the cast from its origin (for a sphere cast: how far the sphere moved)
 
     Rigidbody* rigidbody() const;   // the body the collider belongs to; null for a static collider

@@ -10,7 +10,6 @@
 #include "platform/physics/WheelCollider.hpp"
 
 #include <btBulletDynamicsCommon.h>
-
 #include <cmath>
 
 namespace hb {
@@ -90,7 +89,8 @@ float Rigidbody::massForPhysics() const {
 void Rigidbody::createBody(PhysicsWorld& world) {
     world_ = &world;
     shape_ = std::make_unique<btCompoundShape>(false);
-    btRigidBody::btRigidBodyConstructionInfo info(massForPhysics(), nullptr, shape_.get(), btVector3(1, 1, 1));
+    btRigidBody::btRigidBodyConstructionInfo info(massForPhysics(), nullptr, shape_.get(),
+                                                  btVector3(1, 1, 1));
     body_ = std::make_unique<btRigidBody>(info);
     bullet::tagBody(*body_, *this);
     body_->setSleepingThresholds(0.1f, 0.1f);
@@ -175,22 +175,12 @@ void Rigidbody::rebuildShape() {
 
 void Rigidbody::applySettings() {
     Applied& a = *applied_;
-    btDiscreteDynamicsWorld& dynamics = world_->dynamics();
-    bool neverSleeps = !wheels_.empty();
-    bool reinsert = !body_->isInWorld() || a.kinematic != isKinematic;
-    if (reinsert && body_->isInWorld()) {
-        dynamics.removeRigidBody(body_.get());
-    }
-    float m = massForPhysics();
-    if (isKinematic) {
-        if (reinsert) {
-            body_->setMassProps(0.0f, btVector3(0, 0, 0));
-            body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body_->setActivationState(DISABLE_DEACTIVATION);
-            body_->setLinearVelocity(btVector3(0, 0, 0));
-            body_->setAngularVelocity(btVector3(0, 0, 0));
-        }
-    } else if (reinsert || a.mass != m) {
+    const bool neverSleeps = !wheels_.empty();
+    const float m = massForPhysics();
+    const bool inserting = !body_->isInWorld();
+    // Always entered as a dynamic body, so the world integrates it; kinematic is switched in place
+    // after, which keeps its contacts (a truck frozen inside a trigger does not leave it).
+    if (inserting || (!isKinematic && (a.kinematic || a.mass != m))) {
         btVector3 inertia(0, 0, 0);
         if (shape_->getNumChildShapes() > 0) {
             shape_->calculateLocalInertia(m, inertia);
@@ -201,30 +191,41 @@ void Rigidbody::applySettings() {
         body_->setCollisionFlags(body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         body_->setMassProps(m, inertia);
         body_->updateInertiaTensor();
-        if (reinsert) {
+        if (inserting || a.kinematic) {
             body_->forceActivationState(neverSleeps ? DISABLE_DEACTIVATION : ACTIVE_TAG);
             body_->activate(true);
         }
         a.mass = m;
+        a.kinematic = false;
+    }
+    if (inserting) {
+        world_->dynamics().addRigidBody(body_.get(), a.group, a.mask);
+    }
+    if (isKinematic && !a.kinematic) {
+        body_->setMassProps(0.0f, btVector3(0, 0, 0));
+        body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body_->forceActivationState(DISABLE_DEACTIVATION);
+        body_->setLinearVelocity(btVector3(0, 0, 0));
+        body_->setAngularVelocity(btVector3(0, 0, 0));
+        body_->setInterpolationWorldTransform(body_->getWorldTransform());
+        a.kinematic = true;
+        a.mass = -1.0f;
     }
     if (!isKinematic && neverSleeps != a.neverSleeps) {
         body_->forceActivationState(neverSleeps ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         body_->activate(true);
     }
     a.neverSleeps = neverSleeps;
-    a.kinematic = isKinematic;
-    if (reinsert) {
-        dynamics.addRigidBody(body_.get(), a.group, a.mask);
-    }
     if (drag != a.drag || angularDrag != a.angularDrag) {
         body_->setDamping(dampingFor(drag), dampingFor(angularDrag));
         a.drag = drag;
         a.angularDrag = angularDrag;
     }
     Vec3 gravity = useGravity ? world_->gravity() : Vec3(0.0f);
-    if (reinsert || useGravity != a.gravity || gravity != a.worldGravity) {
+    if (inserting || useGravity != a.gravity || gravity != a.worldGravity) {
         int flags = body_->getFlags();
-        body_->setFlags(useGravity ? (flags & ~BT_DISABLE_WORLD_GRAVITY) : (flags | BT_DISABLE_WORLD_GRAVITY));
+        body_->setFlags(useGravity ? (flags & ~BT_DISABLE_WORLD_GRAVITY)
+                                   : (flags | BT_DISABLE_WORLD_GRAVITY));
         body_->setGravity(toBt(gravity));
         a.gravity = useGravity;
         a.worldGravity = gravity;
@@ -255,18 +256,15 @@ void Rigidbody::teleportToTransform() {
     syncedRotation_ = q;
 }
 
-void Rigidbody::followTransform(float step) {
-    btTransform before = body_->getCenterOfMassTransform();
-    teleportToTransform();
-    const btTransform& after = body_->getCenterOfMassTransform();
-    btVector3 velocity = (after.getOrigin() - before.getOrigin()) / step;
-    btQuaternion turn = after.getRotation() * before.getRotation().inverse();
-    btVector3 spin = turn.getAxis() * (turn.getAngleShortestPath() / step);
-    if (turn.getAngleShortestPath() < 1e-7f) {
-        spin.setZero();
-    }
-    body_->setLinearVelocity(velocity);
-    body_->setAngularVelocity(spin);
+void Rigidbody::followTransform() {
+    // Only the pose: the world takes the speed from the last pose to this one (bodies resting on a
+    // moving kinematic body ride along).
+    const Transform& t = transform();
+    Quat q = t.rotation();
+    Vec3 p = t.position();
+    body_->setWorldTransform(btTransform(toBt(q), toBt(p + q * (t.lossyScale() * centerOfMass_))));
+    syncedPosition_ = p;
+    syncedRotation_ = q;
 }
 
 void Rigidbody::shareMassAmongWheels() {
@@ -290,7 +288,8 @@ void Rigidbody::shareMassAmongWheels() {
     float total = 0.0f;
     for (WheelCollider* w : wheels_) {
         Vec3 offset = own.inverseTransformDirection(w->transform().transformPoint(w->center) - com);
-        double share = solved ? glm::dot(lambda, glm::dvec3(1.0, offset.x, offset.z)) : m / static_cast<double>(n);
+        double share =
+            solved ? glm::dot(lambda, glm::dvec3(1.0, offset.x, offset.z)) : m / static_cast<double>(n);
         w->sprungMass_ = static_cast<float>(std::max(0.0, share));
         total += w->sprungMass_;
     }

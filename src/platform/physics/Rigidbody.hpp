@@ -117,7 +117,7 @@ private:
     void applySettings();
     bool transformMoved() const;
     void teleportToTransform();
-    void followTransform(float step); // kinematic: move to the transform with the speed that takes
+    void followTransform(); // kinematic: to the transform, moving there within the step
     void shareMassAmongWheels();
     void writeTransform();
     void rememberTransform();

@@ -86,7 +86,8 @@ bool WheelCollider::getGroundHit(WheelHit& hit) const {
 void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
     const Transform& t = transform();
     position = t.transformPoint(center) - t.up() * extension_;
-    rotation = t.rotation() * math::angleAxis(steerAngle, math::up) * math::angleAxis(spinAngle_, math::right);
+    rotation =
+        t.rotation() * math::angleAxis(steerAngle, math::up) * math::angleAxis(spinAngle_, math::right);
 }
 
 void WheelCollider::releaseContact() {
@@ -153,9 +154,8 @@ void WheelCollider::beforeStep(float step) {
     const float forwardSpeed = glm::dot(relative, forward);
     const float sideSpeed = glm::dot(relative, side);
     const float surfaceSpeed = angularVelocity_ * radius;
-    const float forwardSlip =
-        (forwardSpeed - surfaceSpeed) /
-        std::max({std::abs(forwardSpeed), std::abs(surfaceSpeed), slipSpeedFloor});
+    const float forwardSlip = (forwardSpeed - surfaceSpeed) /
+                              std::max({std::abs(forwardSpeed), std::abs(surfaceSpeed), slipSpeedFloor});
     const float sidewaysSlip = sideSpeed / std::max(std::abs(forwardSpeed), slipSpeedFloor);
 
     hit_.collider = ray.collider;
@@ -201,8 +201,9 @@ void WheelCollider::afterStep(float step) {
     auto spinFreely = [&](float tyreTorque) {
         angularVelocity_ += (motorTorque - tyreTorque - wheelDampingRate * angularVelocity_) * step / inertia;
         float stop = std::max(0.0f, brakeTorque) * step / inertia;
-        angularVelocity_ =
-            std::abs(angularVelocity_) <= stop ? 0.0f : angularVelocity_ - std::copysign(stop, angularVelocity_);
+        angularVelocity_ = std::abs(angularVelocity_) <= stop
+                               ? 0.0f
+                               : angularVelocity_ - std::copysign(stop, angularVelocity_);
     };
     bool rolling = grounded_ && contact_ && body_ != nullptr && body_->body_ && !body_->isKinematic;
     if (!rolling) {
@@ -210,7 +211,8 @@ void WheelCollider::afterStep(float step) {
     } else {
         const Vec3 forward = hit_.forwardDir;
         const float tyreForce = static_cast<float>(contact_->force().dot(toBt(forward)));
-        const Vec3 relative = velocityAt(*body_->body_, hit_.point) - velocityAt(contact_->getRigidBodyB(), hit_.point);
+        const Vec3 relative =
+            velocityAt(*body_->body_, hit_.point) - velocityAt(contact_->getRigidBodyB(), hit_.point);
         const float groundSpeed = glm::dot(relative, forward);
         // The tyre slides when its grip, not the drive and brake, set the force.
         bool sliding = std::abs(tyreForce) >= 0.98f * driveLimit_ && driveLimit_ > 0.0f &&

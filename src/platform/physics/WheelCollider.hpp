@@ -81,7 +81,7 @@ private:
     std::unique_ptr<WheelContact> contact_; // the tyre's friction in the solver
     WheelHit hit_;
     bool grounded_ = false;
-    float extension_ = 0.0f;   // current suspension length from the top (m)
+    float extension_ = 0.0f;       // current suspension length from the top (m)
     float angularVelocity_ = 0.0f; // rad/s about the axle
     float spinAngle_ = 0.0f;       // degrees
     float sprungMass_ = 0.0f;

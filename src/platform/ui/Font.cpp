@@ -67,28 +67,47 @@ void Font::setFolder(const std::filesystem::path& folder) {
     fontFolder() = folder;
 }
 
-char32_t Font::drawable(char32_t codePoint) const {
-    if (!info_ || (FontAtlas::covers(codePoint) &&
-                   stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codePoint)) != 0)) {
-        return codePoint;
+const Font::Metrics& Font::metrics(char32_t codePoint) const {
+    if (const auto found = metrics_.find(codePoint); found != metrics_.end()) {
+        return found->second;
     }
-    return U'?';
+    Metrics m{codePoint, 0, 0.0f};
+    if (info_) {
+        int glyph = FontAtlas::covers(codePoint)
+                        ? stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codePoint))
+                        : 0;
+        if (glyph == 0) {
+            m.drawable = U'?';
+            glyph = stbtt_FindGlyphIndex(&info_->font, '?');
+        }
+        int advanceWidth = 0;
+        int leftBearing = 0;
+        stbtt_GetGlyphHMetrics(&info_->font, glyph, &advanceWidth, &leftBearing);
+        m.glyph = glyph;
+        m.advance = static_cast<float>(advanceWidth) * emScale_;
+    }
+    return metrics_.emplace(codePoint, m).first->second;
+}
+
+char32_t Font::drawable(char32_t codePoint) const {
+    return metrics(codePoint).drawable;
 }
 
 float Font::advance(char32_t codePoint, char32_t next) const {
-    if (!info_) {
-        return 0.0f;
+    const Metrics& m = metrics(codePoint);
+    if (next == 0 || !info_) {
+        return m.advance;
     }
-    const int glyph = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(drawable(codePoint)));
-    int advanceWidth = 0;
-    int leftBearing = 0;
-    stbtt_GetGlyphHMetrics(&info_->font, glyph, &advanceWidth, &leftBearing);
-    float width = static_cast<float>(advanceWidth);
-    if (next != 0) {
-        const int nextGlyph = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(drawable(next)));
-        width += static_cast<float>(stbtt_GetGlyphKernAdvance(&info_->font, glyph, nextGlyph));
+    const int nextGlyph = metrics(next).glyph;
+    const std::uint64_t pair =
+        (static_cast<std::uint64_t>(m.glyph) << 32) | static_cast<std::uint32_t>(nextGlyph);
+    auto found = kerning_.find(pair);
+    if (found == kerning_.end()) {
+        const float kern =
+            static_cast<float>(stbtt_GetGlyphKernAdvance(&info_->font, m.glyph, nextGlyph)) * emScale_;
+        found = kerning_.emplace(pair, kern).first;
     }
-    return width * emScale_;
+    return m.advance + found->second;
 }
 
 const FontAtlas& Font::atlas(int pixelsPerEm) const {

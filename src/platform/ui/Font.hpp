@@ -7,9 +7,11 @@
 
 #include "platform/ui/FontAtlas.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace hb::ui {
@@ -46,6 +48,14 @@ public:
 
 private:
     struct Info;
+    // What one code point draws as, learned on first use: text is measured every frame.
+    struct Metrics {
+        char32_t drawable;
+        int glyph;
+        float advance; // per em
+    };
+    const Metrics& metrics(char32_t codePoint) const;
+
     std::vector<unsigned char> data_;
     std::unique_ptr<Info> info_;
     float emScale_ = 0; // font units to ems
@@ -53,6 +63,8 @@ private:
     float descent_ = 0;
     float lineGap_ = 0;
     mutable std::map<int, std::unique_ptr<FontAtlas>> atlases_;
+    mutable std::unordered_map<char32_t, Metrics> metrics_;
+    mutable std::unordered_map<std::uint64_t, float> kerning_; // per em, by glyph pair
 };
 
 } // namespace hb::ui

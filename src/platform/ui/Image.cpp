@@ -122,6 +122,9 @@ void Image::populate(UiMesh& mesh) const {
     const Mapper m{rt.rect(), transform().localToWorldMatrix()};
     const TextureSource* texture = sprite.empty() ? nullptr : mesh.resources().sprite(sprite.texture.path);
     const Color c = drawColor();
+    if (c.a <= 0) {
+        return; // an invisible touch area
+    }
     const Rect& r = m.rect;
     const float amount = math::clamp01(fillAmount);
 

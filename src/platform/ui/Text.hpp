@@ -2,8 +2,9 @@
 
 // A text on a canvas in the game's bundled font (DejaVu Sans, regular or bold). Lines break at "\n"
 // and, with wrap on, between words that do not fit the rectangle's width; what does not fit the
-// rectangle's height is cut off unless overflow is allowed. fontSize is the line height's em size in
-// canvas units.
+// rectangle's height is cut off unless verticalOverflow is set. fontSize is the em size in canvas units.
+// Unlike pictures, texts take no pointer events unless raycastTarget is set, so a hint over the HUD
+// does not block the touch controls below it.
 //
 //   auto& label = object.addComponent<ui::Text>();
 //   label.text = "PAUSE";

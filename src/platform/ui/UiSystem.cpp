@@ -132,7 +132,8 @@ bool UiSystem::drawsThisFrame() const {
 }
 
 void UiSystem::render() {
-    if (!drawsThisFrame()) {
+    drawingThisFrame_ = drawsThisFrame();
+    if (!drawingThisFrame_) {
         return;
     }
     layout();
@@ -155,7 +156,7 @@ void UiSystem::drawCanvases() {
 }
 
 void UiSystem::afterGui() {
-    if (drawsThisFrame()) {
+    if (drawingThisFrame_) {
         UiMesh& mesh = drawing_->mesh;
         mesh.clear();
         const Vec2 screen = Screen::size();
@@ -171,6 +172,7 @@ void UiSystem::afterGui() {
         }
     }
     GuiCommands::list().clear();
+    drawingThisFrame_ = false;
 }
 
 } // namespace hb::ui

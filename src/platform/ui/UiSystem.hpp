@@ -78,6 +78,7 @@ private:
     std::optional<Vec2> screenSize_;
     DevOverlay* devOverlay_ = nullptr;
     bool drawEveryFrame_ = true;
+    bool drawingThisFrame_ = false; // decided in render(), with the 3D picture
     PointerDispatcher dispatcher_;
     UiSystem* previous_ = nullptr;
 };

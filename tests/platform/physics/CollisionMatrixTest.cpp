@@ -41,7 +41,8 @@ TEST_F(Matrix, LayersCollideAndTriggerAsTheMatrixSays) {
         bool touches;
     };
     const std::vector<Case> cases = {
-        {0, 0, true}, {9, 0, true}, {10, 0, true}, {9, 8, true}, {10, 8, false}, {10, 9, false}, {10, 10, false},
+        {0, 0, true},   {9, 0, true},   {10, 0, true},   {9, 8, true},
+        {10, 8, false}, {10, 9, false}, {10, 10, false},
     };
     float x = 0.0f;
     for (const Case& c : cases) {

@@ -1,5 +1,4 @@
 #include "PhysicsScene.hpp"
-
 #include "platform/physics/FixedJoint.hpp"
 #include "platform/physics/HingeJoint.hpp"
 

@@ -7,7 +7,6 @@
 #include "platform/physics/Rigidbody.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -40,7 +39,8 @@ protected:
         }
     }
     // A box collider; with mass > 0 also a dynamic body.
-    GameObject& box(const std::string& name, Vec3 position, Vec3 size, float mass = 0.0f, bool trigger = false);
+    GameObject& box(const std::string& name, Vec3 position, Vec3 size, float mass = 0.0f,
+                    bool trigger = false);
     // A static box whose top face lies at y = 0, 400 m across.
     GameObject& floor();
 };

@@ -1,6 +1,6 @@
 #include "PhysicsScene.hpp"
-
 #include "platform/physics/HeightFieldCollider.hpp"
+#include "platform/physics/MeshCollider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/physics/WheelCollider.hpp"
@@ -84,6 +84,36 @@ TEST_F(Casts, BadHeightDataIsAnErrorAndLeavesNoGround) {
     EXPECT_NE(Log::history().back().text.find("height field collider on \"Broken\""), std::string::npos);
     RaycastHit hit;
     EXPECT_FALSE(physics.raycast({1, 10, 1}, {0, -1, 0}, hit));
+    steps(2);
+}
+
+} // namespace
+} // namespace hb::test
+
+namespace hb::test {
+namespace {
+
+class Meshes : public PhysicsScene {};
+
+// A 10 m square road of two triangles at y = 1.
+TEST_F(Meshes, AStaticMeshCarriesBodiesAndAnswersCasts) {
+    GameObject& road = GameObject::create("Road");
+    road.addComponent<MeshCollider>().setMesh({{-5, 1, -5}, {5, 1, -5}, {5, 1, 5}, {-5, 1, 5}}, {0, 2, 1, 0, 3, 2});
+    GameObject& crate = box("Crate", {0, 3, 0}, {1, 1, 1}, 5.0f);
+    steps(100);
+    EXPECT_NEAR(crate.transform().position().y, 1.5f, 0.03f);
+    RaycastHit hit;
+    ASSERT_TRUE(physics.raycast({3, 5, 3}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), &road);
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+}
+
+TEST_F(Meshes, ABrokenMeshIsAnErrorAndCollidesWithNothing) {
+    GameObject& road = GameObject::create("Road");
+    road.addComponent<MeshCollider>().setMesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 2});
+    EXPECT_NE(Log::history().back().text.find("mesh collider on \"Road\""), std::string::npos);
+    RaycastHit hit;
+    EXPECT_FALSE(physics.raycast({0.2f, 5, 0.1f}, {0, -1, 0}, hit));
     steps(2);
 }
 

@@ -99,3 +99,41 @@ TEST_F(Bodies, ACollisionReportsTheOtherSideTheImpactSpeedAndTheImpulse) {
 
 } // namespace
 } // namespace hb::test
+
+namespace hb::test {
+namespace {
+
+TEST(PhysicsWorldLifetime, EitherTheWorldOrItsSimulationMayGoFirst) {
+    for (bool worldFirst : {true, false}) {
+        auto world = std::make_unique<World>();
+        auto physics = std::make_unique<PhysicsWorld>(*world);
+        GameObject& crate = GameObject::create("Crate");
+        crate.addComponent<BoxCollider>();
+        crate.addComponent<Rigidbody>();
+        GameObject::create("Ground").addComponent<BoxCollider>().size = {10, 0.1f, 10};
+        world->frame(Time::fixedDeltaTime);
+        if (worldFirst) {
+            world.reset();
+            physics.reset();
+        } else {
+            physics.reset();
+            world->frame(Time::fixedDeltaTime);
+            world.reset();
+        }
+        EXPECT_FALSE(PhysicsWorld::exists());
+    }
+}
+
+TEST(PhysicsWorldLifetime, ComponentsMadeBeforeTheSimulationJoinIt) {
+    World world;
+    GameObject& ball = GameObject::create("Ball");
+    ball.transform().setPosition({0, 10, 0});
+    ball.addComponent<BoxCollider>();
+    ball.addComponent<Rigidbody>();
+    PhysicsWorld physics(world);
+    world.frame(Time::fixedDeltaTime);
+    EXPECT_LT(ball.transform().position().y, 10.0f);
+}
+
+} // namespace
+} // namespace hb::test

@@ -1,5 +1,4 @@
 #include "PhysicsScene.hpp"
-
 #include "platform/physics/Collider.hpp"
 
 namespace hb::test {
@@ -48,6 +47,29 @@ TEST_F(Triggers, TheBodysObjectHearsOfItsChildCollider) {
     steps(40);
     EXPECT_EQ(truckLog.entries, (Strings{"enter:Volume", "exit:Volume"}));
     EXPECT_EQ(cabLog.entries, (Strings{"enter:Volume", "exit:Volume"}));
+}
+
+TEST_F(Triggers, FreezingABodyInsideKeepsItInside) {
+    auto& body = *item->getComponent<Rigidbody>();
+    body.isKinematic = true;
+    steps(3);
+    body.isKinematic = false;
+    steps(3);
+    EXPECT_EQ(volumeLog->entries, (Strings{"enter:Item"}));
+}
+
+TEST_F(Triggers, AKinematicBodyMovedByItsTransformEntersAndLeaves) {
+    GameObject& lift = box("Lift", {0.8f, 5, 0.8f}, {1, 1, 1}, 100.0f); // beside the item
+    lift.getComponent<Rigidbody>()->isKinematic = true;
+    steps(2);
+    for (float y : {4.0f, 3.0f, 2.0f, 1.0f, 0.5f, 0.0f}) {
+        lift.transform().setPosition({0.8f, y, 0.8f});
+        steps(1);
+    }
+    EXPECT_NEAR(lift.getComponent<Rigidbody>()->velocity().y, -25.0f, 0.01f) << "0.5 m in one step";
+    lift.transform().setPosition({0.8f, 5, 0.8f});
+    steps(2);
+    EXPECT_EQ(volumeLog->entries, (Strings{"enter:Item", "enter:Lift", "exit:Lift"}));
 }
 
 TEST_F(Triggers, AColliderThatLeavesTheSimulationInsideSendsNoExit) {

@@ -1,8 +1,8 @@
-#include "PhysicsScene.hpp"
+#include "platform/physics/WheelCollider.hpp"
 
+#include "PhysicsScene.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/HeightFieldCollider.hpp"
-#include "platform/physics/WheelCollider.hpp"
 
 #include <cmath>
 
@@ -17,7 +17,8 @@ protected:
 
     GameObject& vehicle(Vec3 position, float mass = 10000.0f) {
         GameObject& body = box("Vehicle", position, {2, 1, 4}, mass);
-        for (Vec3 offset : {Vec3(-1, -0.5f, 1.5f), Vec3(1, -0.5f, 1.5f), Vec3(-1, -0.5f, -1.5f), Vec3(1, -0.5f, -1.5f)}) {
+        for (Vec3 offset :
+             {Vec3(-1, -0.5f, 1.5f), Vec3(1, -0.5f, 1.5f), Vec3(-1, -0.5f, -1.5f), Vec3(1, -0.5f, -1.5f)}) {
             GameObject& w = GameObject::create("Wheel");
             w.transform().setParent(&body.transform(), false);
             w.transform().setLocalPosition(offset);
@@ -140,7 +141,8 @@ TEST_F(Wheels, HeavyTrucksStayCalmAtTheFixedStep) {
         std::vector<float> heights;
         for (int row = 0; row < 101; ++row) {
             for (int column = 0; column < 101; ++column) {
-                heights.push_back(0.3f * std::sin(0.7f * static_cast<float>(column)) * std::sin(0.5f * static_cast<float>(row)));
+                heights.push_back(0.3f * std::sin(0.7f * static_cast<float>(column)) *
+                                  std::sin(0.5f * static_cast<float>(row)));
             }
         }
         ground.transform().setPosition({-200, 0, -200});
