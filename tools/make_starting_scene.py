@@ -45,9 +45,14 @@ def world_look():
 
 
 def scene_objects():
+    # The controller comes last: it starts the level when it is created and looks up the rest.
     return [
+        camera(),
+        world_look(),
+        obj("Missions", instance="Missions"),
+        obj("JobPositions"),
         obj("GameController", ident="controller", tag="GameController", components=[
-            comp("GameScript"),
+            comp("GameScript", followCamera=ref("camera")),
             comp("Horn", hornSound="sounds/horn.wav", airBrakeSound="sounds/air_brake.wav"),
             comp("InputManager"),
             comp("AdditiveSceneManager"),
@@ -56,10 +61,6 @@ def scene_objects():
             comp("MusicScript"),
             comp("NativeController"),
         ]),
-        camera(),
-        world_look(),
-        obj("Missions", instance="Missions"),
-        obj("JobPositions"),
     ]
 
 

@@ -1,32 +1,201 @@
 #include "gameflow/GameScript.hpp"
 
+#include "controls/InputManager.hpp"
 #include "gameflow/GameManager.hpp"
+#include "gameflow/TimerUtil.hpp"
+#include "objectives/MissionManager.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/core/World.hpp"
+#include "platform/physics/Rigidbody.hpp"
+#include "platform/render/Light.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/scene/Instantiate.hpp"
+#include "platform/scene/Resources.hpp"
 #include "player/PlayerModel.hpp"
+#include "player/Registry.hpp"
+#include "services/NativeController.hpp"
+#include "streaming/AdditiveSceneManager.hpp"
+#include "vehicle/TrailerController.hpp"
+
+#include <algorithm>
+#include <cctype>
 
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(GameScript) {
-    type.field("hintText", &GameScript::hintText)
+    type.field("refreshValue", &GameScript::refreshValue)
+        .field("hintText", &GameScript::hintText)
         .field("descriptionText", &GameScript::descriptionText)
+        .field("checkpointPopup", &GameScript::checkpointPopup)
+        .field("timeTrackerPopup", &GameScript::timeTrackerPopup)
+        .field("levelHintMessage", &GameScript::levelHintMessage)
+        .field("UIPage", &GameScript::UIPage)
         .field("contractPage", &GameScript::contractPage)
         .field("enterJobPositionPage", &GameScript::enterJobPositionPage)
-        .field("levelHintMessage", &GameScript::levelHintMessage)
-        .field("infoText", &GameScript::infoText);
+        .field("moneyText", &GameScript::moneyText)
+        .field("infoText", &GameScript::infoText)
+        .field("itemIcons", &GameScript::itemIcons)
+        .field("followCamera", &GameScript::followCamera);
     type.method("saveVehiclePositionAndDirection", &GameScript::saveVehiclePositionAndDirection);
+    type.method("stopTime", &GameScript::stopTime);
+    type.method("openContractPageEvent", &GameScript::openContractPageEvent);
+    type.method("closeEnterJobPanel", &GameScript::closeEnterJobPanel);
+    type.method("showTakeAJobPanel", &GameScript::showTakeAJobPanel);
     type.method("closeTakeAJobMenu", &GameScript::closeTakeAJobMenu);
     type.method("muteVehicleAudio", &GameScript::muteVehicleAudio);
+    type.method("showEntaerJobPanel", &GameScript::showEntaerJobPanel);
 }
 
 Handle<GameScript> GameScript::instance_;
 
-void GameScript::awake() {
-    instance_ = this;
-    GameManager::instance().awakeGame();
+namespace {
+void setActive(const Handle<GameObject>& object, bool active) {
+    if (object) {
+        object->setActive(active);
+    }
 }
+} // namespace
 
 bool GameScript::isShown(const Handle<GameObject>& page) {
     return page && page->activeInHierarchy();
+}
+
+bool GameScript::freeLevel() {
+    std::string type = GameManager::instance().getCurrentLevel().gameType();
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+    return type == "free";
+}
+
+void GameScript::awake() {
+    instance_ = this;
+    GameManager& manager = GameManager::instance();
+    manager.awakeGame();
+    prepareMissions();
+    showLevelTexts();
+    setupVehicle();
+    hideJobPositionsOutsideFreeRoam();
+    refreshMoneyText();
+    if (freeLevel() && !manager.testDrive) {
+        invokeRepeating("saveVehiclePositionAndDirection", 0.0f, saveInterval);
+    }
+}
+
+void GameScript::prepareMissions() {
+    GameObject* missions = World::current().find("Missions");
+    MissionManager* manager = missions != nullptr ? missions->getComponent<MissionManager>() : nullptr;
+    if (manager == nullptr) {
+        Log::error("GameScript: the scene has no \"Missions\" object with a MissionManager");
+        return;
+    }
+    if (freeLevel()) {
+        manager->SetAsFreeLevel();
+    } else {
+        manager->SetLevel(GameManager::instance().getCurrentLevel());
+    }
+}
+
+void GameScript::showLevelTexts() {
+    const Level& level = GameManager::instance().getCurrentLevel();
+    if (freeLevel()) {
+        setActive(checkpointPopup, false);
+        setActive(timeTrackerPopup, false);
+        return;
+    }
+    if (descriptionText && !level.description.empty()) {
+        showHint(level.description);
+    }
+    if (levelHintMessage && !level.hintMessage2.empty()) {
+        levelHintMessage->text = "Hint :  " + level.hintMessage2;
+    }
+}
+
+void GameScript::hideJobPositionsOutsideFreeRoam() {
+    try {
+        if (!freeLevel() || GameManager::instance().testDrive) {
+            GameObject* stations = World::current().find("JobPositions");
+            if (stations == nullptr) {
+                throw std::runtime_error("no object named \"JobPositions\" in the scene");
+            }
+            stations->setActive(false);
+        }
+    } catch (const std::exception& failure) {
+        Log::error(std::string("JobPositions are not created ") + failure.what());
+    }
+}
+
+void GameScript::refreshMoneyText() {
+    if (moneyText) {
+        moneyText->text = std::to_string(PlayerModel::instance().money()) + "$";
+    }
+}
+
+void GameScript::setupVehicle(Transform* spawnPositionTransform) {
+    vehicle = nullptr;
+    const std::string path = trucksFolder + Registry::getSelectedVehicle();
+    Log::info("loading truck - " + path);
+    const GameObject* asset = Resources::exists() ? Resources::current().load(path) : nullptr;
+    if (asset == nullptr) {
+        // Nothing to drive: the level stays without a truck rather than failing later.
+        Log::error("GameScript: the truck \"" + path + "\" cannot be created");
+        return;
+    }
+    GameObject* start = GameObject::findWithTag("StartPosition");
+    const Vec3 startPosition =
+        start != nullptr ? start->transform().position() + Vec3(0, 2, 0) : Vec3(0, 2, 0);
+    Vec3 position = startPosition;
+    Quat rotation = start != nullptr ? start->transform().rotation() : Quat(1, 0, 0, 0);
+    if (freeLevel() && !GameManager::instance().testDrive) {
+        PlayerModel& player = PlayerModel::instance();
+        position = player.getLastPosition(startPosition);
+        rotation = math::euler(player.getLastRotation(Vec3(0, -180, 0)));
+    }
+    if (spawnPositionTransform != nullptr) {
+        position = spawnPositionTransform->position();
+        rotation = spawnPositionTransform->rotation();
+    }
+    GameObject& truck = instantiate(*asset, position, rotation);
+    vehicle = &truck;
+    currentVehicleController = truck.getComponent<TruckController>();
+    currentVehicleAudio = truck.getComponent<TruckSound>();
+    currentViewSwitcher_ = truck.getComponent<CameraSwitcher>();
+    currentHorn_ = getComponent<Horn>();
+    if (SmoothFollow* camera = followCamera.get()) {
+        camera->target = &truck.transform();
+        if (TruckController* controller = currentVehicleController.get()) {
+            camera->distance = controller->cameraDistance;
+            camera->height = controller->cameraHeight;
+        }
+        camera->transform().setPosition(truck.transform().position());
+        camera->gameObject().setActive(true);
+    }
+    if (CameraSwitcher* switcher = currentViewSwitcher_.get()) {
+        switcher->mainCamera = GameObject::findWithTag("MainCamera");
+    }
+    truck.setActive(true);
+    Log::info("truck ready - " + path);
+}
+
+void GameScript::saveVehiclePositionAndDirection() {
+    if (GameManager::instance().testDrive || !vehicle) {
+        return;
+    }
+    const Transform& truck = vehicle->transform();
+    PlayerModel& player = PlayerModel::instance();
+    player.setLastPosition(truck.position());
+    player.setLastRotation(truck.eulerAngles());
+    player.setVehicleForward(truck.forward());
+    if (AdditiveSceneManager* streaming = AdditiveSceneManager::Instance()) {
+        streaming->saveCurrentSceneNames();
+    }
+    Log::info("<color=orange> Setting last position </color>");
+}
+
+void GameScript::showHint(const std::string& text) {
+    if (descriptionText) {
+        descriptionText->setHint(text);
+    }
 }
 
 void GameScript::showEntaerJobPanel(int money) {
@@ -42,44 +211,166 @@ void GameScript::showEntaerJobPanel(int money) {
             infoText->text = "Buy goods, transport\nthings and earn money!";
         }
     }
-    if (enterJobPositionPage) {
-        enterJobPositionPage->setActive(true);
+    setActive(enterJobPositionPage, true);
+}
+
+void GameScript::openContractPageEvent() {
+    closeEnterJobPanel();
+    showTakeAJobPanel();
+}
+
+void GameScript::freezeTruck(bool frozen) {
+    if (vehicle) {
+        if (auto* body = vehicle->getComponent<Rigidbody>()) {
+            body->isKinematic = frozen;
+        }
     }
+}
+
+void GameScript::closeEnterJobPanel() {
+    setActive(enterJobPositionPage, false);
+    freezeTruck(false);
+    TimerUtil::release();
+    muteVehicleAudio(false);
+    refreshMoneyText();
+}
+
+void GameScript::showTakeAJobPanel() {
+    setActive(UIPage, false);
+    setActive(contractPage, true);
+    freezeTruck(true);
+    TimerUtil::pause();
+    muteVehicleAudio(true);
 }
 
 void GameScript::closeTakeAJobMenu() {
-    if (contractPage) {
-        contractPage->setActive(false);
-    }
-}
-
-void GameScript::showHint(const std::string& text) {
-    if (descriptionText) {
-        descriptionText->setHint(text);
-    }
-}
-
-void GameScript::saveVehiclePositionAndDirection() {
-    if (GameManager::instance().testDrive || !vehicle) {
-        return;
-    }
-    const Transform& truck = vehicle->transform();
-    PlayerModel& player = PlayerModel::instance();
-    player.setLastPosition(truck.position());
-    player.setLastRotation(truck.eulerAngles());
-    player.setVehicleForward(truck.forward());
-    Log::info("<color=orange> Setting last position </color>");
+    setActive(contractPage, false);
+    setActive(UIPage, true);
+    refreshMoneyText();
+    freezeTruck(false);
+    TimerUtil::release();
+    muteVehicleAudio(false);
 }
 
 void GameScript::muteVehicleAudio(bool mute) {
-    if (!currentVehicleAudio) {
+    if (TruckSound* sound = currentVehicleAudio.get()) {
+        if (mute) {
+            sound->muteSounds();
+        } else {
+            sound->unMuteSounds();
+        }
+    }
+}
+
+const ui::Sprite* GameScript::getSpriteByType(ItemType type) const {
+    const auto index = static_cast<std::size_t>(type);
+    return index < itemIcons.size() ? &itemIcons[index] : nullptr;
+}
+
+void GameScript::stopTime() {
+    TimerUtil::stopTime();
+}
+
+void GameScript::followTrailer() {
+    TruckController* truck = currentVehicleController.get();
+    SmoothFollow* camera = followCamera.get();
+    if (truck == nullptr || camera == nullptr) {
         return;
     }
-    if (mute) {
-        currentVehicleAudio->muteSounds();
-    } else {
-        currentVehicleAudio->unMuteSounds();
+    if (GameManager::instance().getCurrentLevel().hasTrailer || truck->hasTrailer) {
+        const bool broken = TrailerController::trailerBroken;
+        camera->distance = truck->cameraDistance + (broken ? 0.0f : truck->cameraDistanceTrailer);
+        camera->height = truck->cameraHeight + (broken ? truck->cameraHeightTrailer : 0.0f);
     }
+}
+
+void GameScript::handleButtons() {
+    TruckController& truck = *currentVehicleController;
+    if (InputManager::refresh) {
+        truck.refreshTruck(refreshValue);
+        NativeController::trackEvent("Button Refresh Vehicle");
+    }
+    if (InputManager::switchCamera) {
+        if (CameraSwitcher* switcher = currentViewSwitcher_.get()) {
+            switcher->nextCamera();
+        }
+        NativeController::trackEvent("Button Switch Camera");
+    }
+    if (Horn* horn = currentHorn_.get()) {
+        if (InputManager::horn) {
+            horn->HornOn();
+        } else {
+            horn->HornOff();
+        }
+    }
+    if (GameObject* lights = truck.frontLight.get()) {
+        lights->setActive(InputManager::frontLights);
+    }
+}
+
+void GameScript::drive() {
+    TruckController& truck = *currentVehicleController;
+    const float steer = math::clamp(InputManager::roll, -1.0f, 1.0f);
+    float brake = math::clamp(InputManager::handBrake, 0.0f, 1.0f);
+    const float gas = math::clamp(InputManager::forward, 0.0f, 1.0f);
+    const float rev = math::clamp(InputManager::reverse, 0.0f, 1.0f);
+    float throttle = gas;
+    if (rev > 0.0f) {
+        throttle = -rev;
+        if (truck.CurrentSpeed > 2.0f && !truck.reversing) {
+            Log::info("reverse when moving forward");
+            brake = 1.0f;
+        }
+    }
+    if (gas > 0.0f && truck.CurrentSpeed > 2.0f && truck.reversing) {
+        Log::info("gas when moving back");
+        brake = 1.0f;
+    }
+    const bool braking = rev > 0.0f || brake > 0.0f;
+    if (braking) {
+        if (Horn* horn = currentHorn_.get()) {
+            horn->AirHorn();
+        }
+    }
+    for (const Handle<Light>& light : truck.backLights) {
+        if (light) {
+            light->intensity = braking ? 0.5f : 0.0f;
+        }
+    }
+    if (MeshRenderer* glass = truck.backLightMaterial.get()) {
+        glass->material.setFloat(Material::kIntensity, braking ? 0.1f : 0.0f);
+    }
+    truck.Move(steer, throttle, brake);
+}
+
+void GameScript::update() {
+    TruckController* truck = currentVehicleController.get();
+    if (truck == nullptr) {
+        return;
+    }
+    GameManager& manager = GameManager::instance();
+    followTrailer();
+    if (manager.isGameFinished) {
+        muteVehicleAudio(true);
+        if (SmoothFollow* camera = followCamera.get()) {
+            camera->target = nullptr;
+        }
+    }
+    if (Registry::getInt("FullyDamaged") == 1 && !manager.isGameFinished) {
+        manager.doDeathAction("CRASH...");
+        Registry::setInt("FullyDamaged", 0);
+        invoke("stopTime", stopTimeDelay);
+    }
+    if (TruckSound* sound = currentVehicleAudio.get()) {
+        sound->setEnabled(Time::timeScale() != 0.0f);
+    }
+    Registry::vehicleSpeed = truck->CurrentSpeed;
+    Registry::isReversing = truck->reversing;
+    if (SmoothFollow* camera = followCamera.get(); camera != nullptr && camera->target) {
+        Registry::vehicleCurrentPosition = camera->target->position();
+    }
+    handleButtons();
+    drive();
 }
 
 } // namespace hb

@@ -3,7 +3,11 @@
 #include "objectives/JobPositionScript.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/kit/CameraSwitcher.hpp"
+#include "platform/kit/Horn.hpp"
+#include "platform/kit/SmoothFollow.hpp"
 #include "platform/kit/TruckSound.hpp"
+#include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 #include "ui/UITextColorChangeScript.hpp"
 #include "vehicle/TruckController.hpp"
@@ -13,43 +17,74 @@
 
 namespace hb {
 
-// The controller of a level scene: it starts the level, and owns the spawned truck, the job
-// stations and the job panels of free roam.
+// The controller of a level scene: starts the level, spawns and places the selected truck, hands it
+// to the follow camera, turns the shared controls into truck commands every frame, turns a wreck into
+// a lost level, and owns the job panels of free roam.
 class GameScript : public Behaviour {
     HB_BEHAVIOUR(GameScript, Behaviour)
 
 public:
+    static constexpr const char* trucksFolder = "Trucks/";
+    static constexpr float saveInterval = 2.0f;  // s between free-roam saves
+    static constexpr float stopTimeDelay = 5.0f; // s from a wreck to stopping time
+
     // The controller of the running level scene; null while none lives.
     static GameScript* instance() { return instance_.get(); }
 
-    void awake() override;
+    float refreshValue = 1000000;
+    Handle<UITextColorChangeScript> hintText;        // job messages
+    Handle<UITextColorChangeScript> descriptionText; // level description and job failures
+    Handle<GameObject> checkpointPopup;
+    Handle<GameObject> timeTrackerPopup;
+    Handle<ui::Text> levelHintMessage; // optional
+    std::vector<Handle<JobPositionScript>> jobPositions;
+    Handle<GameObject> UIPage;
+    Handle<GameObject> contractPage;
+    Handle<GameObject> enterJobPositionPage;
+    Handle<ui::Text> moneyText;
+    Handle<ui::Text> infoText;         // the job-station panel's message
+    std::vector<ui::Sprite> itemIcons; // by ItemType
+    Handle<GameObject> vehicle;
+    Handle<TruckController> currentVehicleController;
+    Handle<SmoothFollow> followCamera;
+    Handle<TruckSound> currentVehicleAudio;
 
+    void awake() override;
+    void update() override;
+
+    // Loads the selected truck and places it: at the start position, at the saved free-roam pose, or
+    // at the given transform.
+    void setupVehicle(Transform* spawnPositionTransform = nullptr);
+    // Saves the truck's pose and the loaded world sections for the next free-roam start; nothing in a
+    // test drive or without a truck.
+    void saveVehiclePositionAndDirection();
+    void showHint(const std::string& text);
     // Opens the job-station panel, unless it or the contract page is up already: the greeting for a
     // negative amount, "FAILED!" for 0, else the delivery's reward.
     void showEntaerJobPanel(int money);
+    void openContractPageEvent();
+    void closeEnterJobPanel();
+    void showTakeAJobPanel();
     void closeTakeAJobMenu();
-    // Shows the text on the description hint line.
-    void showHint(const std::string& text);
-    // Saves the truck's pose for the next free-roam start; nothing in a test drive or without a truck.
-    void saveVehiclePositionAndDirection();
-    // Mutes or unmutes the truck's sound component.
     void muteVehicleAudio(bool mute);
-
-    Handle<UITextColorChangeScript> hintText;        // job messages
-    Handle<UITextColorChangeScript> descriptionText; // level description and job failures
-    Handle<ui::Text> levelHintMessage;               // optional
-    Handle<ui::Text> infoText;                       // the job-station panel's message
-    Handle<GameObject> contractPage;
-    Handle<GameObject> enterJobPositionPage;
-    std::vector<Handle<JobPositionScript>> jobPositions;
-    Handle<GameObject> vehicle;
-    Handle<TruckController> currentVehicleController;
-    Handle<TruckSound> currentVehicleAudio;
+    const ui::Sprite* getSpriteByType(ItemType type) const;
+    void stopTime();
 
 private:
     static bool isShown(const Handle<GameObject>& page);
+    static bool freeLevel();
+    void prepareMissions();
+    void showLevelTexts();
+    void hideJobPositionsOutsideFreeRoam();
+    void refreshMoneyText();
+    void freezeTruck(bool frozen);
+    void followTrailer();
+    void handleButtons();
+    void drive();
 
     static Handle<GameScript> instance_;
+    Handle<Horn> currentHorn_;
+    Handle<CameraSwitcher> currentViewSwitcher_;
 };
 
 } // namespace hb
