@@ -22,8 +22,8 @@ def sounds():
 
 
 def camera():
-    arrow_holder = obj("Guide Arrow", position=(0, 1.55, 4.0), components=[comp("WaypointerScript")], children=[
-        obj("Arrow", rotation=(90, 0, 0), components=[mesh("Cone", (0.35, 0.8, 0.35), ARROW, shadows=False,
+    arrow_holder = obj("Guide Arrow", position=(0, 0.55, 5.0), components=[comp("WaypointerScript")], children=[
+        obj("Arrow", rotation=(90, 0, 0), components=[mesh("Cone", (0.3, 1.1, 0.3), ARROW, shadows=False,
                                                            emission=(0.5, 0.25, 0.0))]),
     ])
     return obj("Main Camera", ident="camera", tag="MainCamera", position=(0, 8, -12), components=[
@@ -51,12 +51,17 @@ def scene_objects():
         world_look(),
         obj("Missions", instance="Missions"),
         obj("JobPositions"),
+        obj("GameUI", ident="ui", instance="UI/GameUI"),
         obj("GameController", ident="controller", tag="GameController", components=[
-            comp("GameScript", followCamera=ref("camera")),
+            comp("GameScript", followCamera=ref("camera"), hintText=ref("ui/MainUI/HintText"),
+                 descriptionText=ref("ui/MainUI/DescriptionText"), checkpointPopup=ref("ui/MainUI/CheckpointPopup"),
+                 timeTrackerPopup=ref("ui/MainUI/Gauges"), levelHintMessage=ref("ui/MainUI/LevelHint"),
+                 UIPage=ref("ui/MainUI"), moneyText=ref("ui/MainUI/MoneyText")),
             comp("Horn", hornSound="sounds/horn.wav", airBrakeSound="sounds/air_brake.wav"),
-            comp("InputManager"),
+            comp("InputManager", steeringWheel=ref("ui/MainUI/SteeringWheelControl/SteeringWheel")),
             comp("AdditiveSceneManager"),
             comp("BestTimeStore"),
+            comp("PerformanceUtilScript"),
             sounds(),
             comp("MusicScript"),
             comp("NativeController"),

@@ -22,6 +22,7 @@
 #include "platform/ui/DevOverlay.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "player/PlayerModel.hpp"
+#include "player/Registry.hpp"
 #include "ui/GameMenuManager.hpp"
 
 #include <chrono>
@@ -191,7 +192,7 @@ bool GameSession::beforeFrame(double realTime) {
 }
 
 void GameSession::runHeadless() {
-    while (beforeFrame(static_cast<double>(frames_) * headlessFrameTime)) {
+    while (beforeFrame(realTime_ = static_cast<double>(frames_) * headlessFrameTime)) {
         if (window_) {
             window_->pumpEvents();
         }
@@ -207,7 +208,8 @@ void GameSession::runWindowed() {
     while (true) {
         window_->pumpEvents();
         const auto now = Clock::now();
-        if (window_->closeRequested() || !beforeFrame(std::chrono::duration<double>(now - started).count())) {
+        realTime_ = std::chrono::duration<double>(now - started).count();
+        if (window_->closeRequested() || !beforeFrame(realTime_)) {
             break;
         }
         if (input_->minimised()) {
@@ -263,6 +265,10 @@ RunReport GameSession::report(double realTime) const {
     for (const AnalyticsEvent& event : AnalyticsService::current().events()) {
         summary.analytics.push_back(event.name);
     }
+    summary.vehicle = Registry::getSelectedVehicle();
+    summary.vehiclePosition = {Registry::vehicleCurrentPosition.x, Registry::vehicleCurrentPosition.y,
+                               Registry::vehicleCurrentPosition.z};
+    summary.vehicleSpeed = Registry::vehicleSpeed;
     summary.errors = static_cast<long>(Log::errorCount());
     summary.store = preferencesToJson(PreferenceStore::current());
     if (scenario_) {

@@ -70,6 +70,7 @@ private:
     bool screenshotTaken_ = false;
     double finishedAt_ = -1.0; // real time the level ended, for the autopilot's run
     long frames_ = 0;
+    double realTime_ = 0.0; // seconds since the loop began: wall clock, or frames in headless runs
 };
 
 } // namespace hb::app

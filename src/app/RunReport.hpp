@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ struct RunReport {
     long frames = 0;
     float timeScale = 1.0f;
     std::vector<std::string> activePanels;
+    std::string vehicle;                    // the selected vehicle's name
+    std::array<float, 3> vehiclePosition{}; // where the truck was last seen, world metres
+    float vehicleSpeed = 0.0f;              // mph, as the drivetrain reports it
     std::vector<std::string> analytics;
     long errors = 0;
     nlohmann::json store = nlohmann::json::object();

@@ -38,7 +38,6 @@ public:
     float maxAngle = 90;     // degrees, > 0
 
 private:
-    Vec2 startPos{0.0f};
     float angZ = 0;
     bool _wheeling = false;
 };

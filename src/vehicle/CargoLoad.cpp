@@ -8,12 +8,12 @@
 
 namespace hb {
 
-void CargoLoad::load(const std::vector<Handle<Transform>>& templates, int index) {
+void CargoLoad::load(const std::vector<Handle<Transform>>& templates, int index, const GameObject& owner) {
     if (index < 0 || templates.empty()) {
         return;
     }
     if (static_cast<std::size_t>(index) >= templates.size() || !templates[static_cast<std::size_t>(index)]) {
-        Log::error("cargo index " + std::to_string(index) + " has no cargo template (" +
+        Log::error(owner.name() + ": cargo index " + std::to_string(index) + " has no cargo template (" +
                    std::to_string(templates.size()) + " templates)");
         return;
     }

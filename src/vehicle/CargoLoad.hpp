@@ -20,8 +20,8 @@ public:
     static constexpr float fallenItemLifetime = 20.0f; // seconds
 
     // Copies templates[index] beside it and wakes the copy. A negative index or an empty list loads
-    // nothing; an index past the list is logged as an error and loads nothing.
-    void load(const std::vector<Handle<Transform>>& templates, int index);
+    // nothing; an index past the list is logged as an error naming the owner and loads nothing.
+    void load(const std::vector<Handle<Transform>>& templates, int index, const GameObject& owner);
     // Destroys the live copy, if any, and forgets the counts.
     void unload();
     // A collider left the cargo volume. For a tagged item: counts it lost, lets it drop behind,

@@ -45,7 +45,7 @@ void TrailerController::update() {
 }
 
 void TrailerController::enableItems(int itemIndex) {
-    cargo_.load(itemsList, itemIndex);
+    cargo_.load(itemsList, itemIndex, gameObject());
 }
 
 void TrailerController::deleteCurrentItems() {

@@ -275,7 +275,7 @@ void TruckController::refreshTruck(float /*refreshValue*/) {
 }
 
 void TruckController::enableItems(int itemIndex) {
-    cargo_.load(itemsList, itemIndex);
+    cargo_.load(itemsList, itemIndex, gameObject());
     GameManager& manager = GameManager::instance();
     if (manager.currentJob && rigid) {
         rigid->mass += manager.currentJob->getItemMassPercentage() * initialWeight_;

@@ -108,8 +108,10 @@ TEST_F(UI_ItemTest, SingleClickLooksPressedForTheWaitTimeOrUntilRelease) {
     }
     EXPECT_FALSE(camera.active()) << "more than the wait time since the press";
 
-    press(centre + Vec2(0, 1)); // a new tap after the lift that never came: the pointer presses again
     lift(centre);
+    press(centre);
+    EXPECT_TRUE(camera.active());
+    lift(centre); // 0.02 s after the press, within the wait time
     EXPECT_FALSE(camera.active()) << "a release ends the look at once";
 }
 

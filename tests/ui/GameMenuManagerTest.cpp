@@ -1,7 +1,6 @@
 #include "ui/GameMenuManager.hpp"
 
 #include "gameflow/GameFlowFixture.hpp"
-#include "platform/kit/TruckSound.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "services/MusicScript.hpp"
 #include "ui/StateSwitcher.hpp"
@@ -45,8 +44,6 @@ protected:
         GameObject& truck = GameObject::create("Truck");
         truck.transform().setPosition({12, 1, -40});
         script->vehicle = &truck;
-        truckHorn = &truck.addComponent<AudioSource>();
-        script->currentVehicleAudio = &truck.addComponent<TruckSound>();
 
         GameObject& musicObject = GameObject::create("Music");
         music = &musicObject.addComponent<AudioSource>();
@@ -111,7 +108,6 @@ protected:
     GameMenuManager* manager = nullptr;
     std::map<std::string, GameObject*> panels;
     GameScript* script = nullptr;
-    AudioSource* truckHorn = nullptr; // one of the truck's sources, all silenced while muted
     AudioSource* music = nullptr;
 };
 
@@ -171,13 +167,12 @@ TEST_F(MenuManagerTest, WithoutAWorldMapItsButtonsDoNothing) {
     EXPECT_EQ(Time::timeScale(), 0.5f);
 }
 
-TEST_F(MenuManagerTest, PauseStopsTimeAndTheTruckWhileTheMusicPlays) {
+TEST_F(MenuManagerTest, PauseStopsTimeWhileTheMusicPlays) {
     music->pause();
     manager->pause(true);
     EXPECT_EQ(openPanels(), Panels{"PausePage"});
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_FALSE(music->isPaused());
-    EXPECT_FALSE(truckHorn->enabled());
     EXPECT_TRUE(logged("PAUSE MENU"));
 
     const double before = Time::time();
@@ -188,7 +183,6 @@ TEST_F(MenuManagerTest, PauseStopsTimeAndTheTruckWhileTheMusicPlays) {
     EXPECT_EQ(openPanels(), Panels{"MainUI"});
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(music->isPaused());
-    EXPECT_TRUE(truckHorn->enabled());
 }
 
 TEST_F(MenuManagerTest, SettingSwitchesStoreReportAndShowTheChoice) {

@@ -29,13 +29,13 @@ std::vector<T*> below(const GameObject& object, bool includeInactive = false) {
     return out;
 }
 
-// The in-game UI of assets/ui/GameUI.json, built as a level scene builds it.
+// The in-game UI of assets/resources/UI/GameUI.json, built as a level scene builds it.
 class GameUIData : public testing::Test {
 protected:
     GameUIData() {
         run.world.addSystem(uiSystem);
         std::string error;
-        const std::optional<nlohmann::json> document = readJsonFile(assets / "ui/GameUI.json", error);
+        const std::optional<nlohmann::json> document = readJsonFile(assets / "resources/UI/GameUI.json", error);
         if (!document) {
             ADD_FAILURE() << error;
             return;
@@ -44,10 +44,14 @@ protected:
         try {
             root = &builder.buildResource(*document);
         } catch (const DataError& e) {
-            ADD_FAILURE() << e.describe("assets/ui/GameUI.json");
+            ADD_FAILURE() << e.describe("assets/resources/UI/GameUI.json");
             return;
         }
         run.world.attach(*root, *run.world.activeScene());
+        // The level scene's own input manager, turned by this wheel.
+        GameObject& controller = GameObject::create("GameController");
+        controller.addComponent<InputManager>().steeringWheel =
+            root->getComponentInChildren<SteeringWheel>(true);
     }
 
     void showOn(Vec2 screen) {
@@ -112,7 +116,6 @@ TEST_F(GameUIData, BuildsWithTheNamedPanelsAndItems) {
         found.insert(item->gameObject().name());
     }
     EXPECT_EQ(found, controls);
-    EXPECT_NE(root->getComponentInChildren<InputManager>()->steeringWheel.get(), nullptr);
     run.world.frame(0.02f);
     std::vector<std::string> errors;
     for (const LogEntry& entry : Log::history()) {

@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Screen.hpp"
 #include "player/FreshRun.hpp"
+#include "ui/GameMenuManager.hpp"
 #include "ui/GameUIAnchor.hpp"
 #include "ui/TransformExtensions.hpp"
 
@@ -83,6 +84,15 @@ TEST_F(NestedRectangles, ScaledSizeAndRectRelativeToAnAncestor) {
     const ui::Rect scaled = TransformExtensions::GetScaledRect(*item, &panel->transform());
     expectNear(scaled.position(), {-50, -15});
     expectNear(scaled.size(), {120, 40});
+}
+
+TEST_F(NestedRectangles, PanelFittingScalesToTheParentsHeight) {
+    GameMenuManager& menu = GameObject::create("UI").addComponent<GameMenuManager>();
+    // The row is 50 x 2 = 100 high in the world, the panel above it 200.
+    menu.fitPanelToParentSize(*row);
+    expectNear(row->transform().localScale(), {4, 4, 2});
+    EXPECT_NEAR(TransformExtensions::GetSizeDelta(*row).y, TransformExtensions::GetSizeDelta(*panel).y,
+                1e-3f);
 }
 
 class FindRecursivelyTest : public testing::Test {

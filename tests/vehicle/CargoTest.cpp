@@ -91,7 +91,7 @@ TEST_F(CargoTest, NegativeOrMissingIndexLoadsNothing) {
     EXPECT_EQ(truck.cargo().currentItems(), nullptr);
     truck.enableItems(3);
     EXPECT_EQ(truck.cargo().currentItems(), nullptr);
-    EXPECT_TRUE(logged("cargo index 3 has no cargo template (1 templates)"));
+    EXPECT_TRUE(logged("Truck: cargo index 3 has no cargo template (1 templates)"));
 }
 
 TEST_F(CargoTest, AJobsCargoAddsMassThatUnloadingTakesAway) {

@@ -32,16 +32,18 @@ inline CollisionLayers collisionLayersOf(const ProjectSettings& settings) {
 }
 
 // The test world loaded from its scene file, physics on the project's layers, and the test truck (with
-// its trailer) spawned at the start position on a level that loads cargo set 0 on both.
+// its trailer) spawned at the start position on a level that loads the box cargo on both: 8 boxes in the
+// bed and 12 on the trailer.
 class TestWorldRun {
 public:
     static constexpr const char* sceneName = "TestWorld";
     static constexpr const char* truckPath = "Trucks/TestTruck";
+    static constexpr int boxCargo = 3;
 
     TestWorldRun() {
         AssetFolder::set(assets());
         auto level = std::make_shared<Level>("test run", Level::GameType::Offroad, sceneName);
-        level->itemIndex = 0;
+        level->itemIndex = boxCargo;
         level->hasTrailer = true;
         GameManager::instance().setCurrentLevel(level);
         scenes.loadSceneNow(sceneName);
@@ -51,8 +53,8 @@ public:
 
     // The truck, placed 2 units above the start position as a level start places it; null when the
     // resource does not load.
-    TruckController* spawnTruck() {
-        const GameObject* original = scenes.resources().load(truckPath);
+    TruckController* spawnTruck(std::string_view path = truckPath) {
+        const GameObject* original = scenes.resources().load(path);
         GameObject* start = run.world.findWithTag("StartPosition");
         if (original == nullptr || start == nullptr) {
             return nullptr;

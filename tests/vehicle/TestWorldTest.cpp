@@ -3,7 +3,11 @@
 #include "player/Registry.hpp"
 #include "vehicle/ImpactDamage.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace hb::test {
 namespace {
@@ -101,6 +105,40 @@ TEST_F(TestWorldTest, ThePondEndsTheLevel) {
     EXPECT_TRUE(GameManager::instance().isGameFinished);
     const std::string reason = GameManager::instance().failureReason;
     EXPECT_TRUE(reason == "Failed" || reason == "CRASH...") << reason;
+}
+
+// Every truck resource shipped, with the drivetrain and cargo code: it loads cleanly, lands on its wheels on
+// the asphalt, carries the box cargo and drives off.
+TEST(ShippedTrucks, EachStandsOnItsWheelsWithCargoAndDrives) {
+    std::vector<std::string> names;
+    for (const auto& file :
+         std::filesystem::directory_iterator(TestWorldRun::assets() / "resources" / "Trucks")) {
+        names.push_back(file.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        TestWorldRun world;
+        Log::setEcho(false);
+        TruckController* truck = world.spawnTruck("Trucks/" + name);
+        ASSERT_NE(truck, nullptr) << name;
+        world.frames(120);
+        Log::setEcho(true);
+        EXPECT_EQ(errorsLogged(), 0) << name;
+        EXPECT_TRUE(truck->isGrounded) << name;
+        EXPECT_EQ(truck->currentGroundLayer, "Asphalt") << name;
+        EXPECT_GT(truck->transform().up().y, 0.95f) << name << " stays upright";
+        const TrailerController* trailer = truck->getComponentInChildren<TrailerController>();
+        const int aboard =
+            truck->getItemsCurrentCount() + (trailer != nullptr ? trailer->getItemsCurrentCount() : 0);
+        EXPECT_GT(aboard, 0) << name << " carries the boxes";
+        EXPECT_EQ(trailer != nullptr, truck->hasTrailer) << name;
+        for (int i = 0; i < 120; ++i) {
+            truck->Move(0, 1, 0);
+            world.frames(1);
+        }
+        EXPECT_GT(truck->CurrentSpeed, 5.0f) << name << " drives off";
+    }
 }
 
 } // namespace

@@ -34,7 +34,8 @@ public:
     ~Collider() override;
 
     bool isTrigger = false;
-    float friction = 0.6f;   // against other colliders; the pair uses the product of both
+    float friction = 0.6f;   // against other colliders; the pair uses the product of both. A body
+                             // uses its first collider's friction and bounciness for all its parts
     float bounciness = 0.0f; // 0 (none) .. 1
 
     // The body this collider belongs to; null for a static collider or while not simulated.
@@ -74,11 +75,12 @@ private:
     std::uint32_t builtVersion_ = 0;
     std::uint32_t shapeVersion_ = 1;
     std::uint32_t id_ = 0;      // stable key of collision pairs
-    int childIndex_ = -1;       // in its body's compound shape
     Mat4 poseInBody_{1.0f};     // collider frame relative to the body's object, world units
     Vec3 syncedPosition_{0.0f}; // own objects: the pose last given to the simulation
     Quat syncedRotation_{1, 0, 0, 0};
     int syncedLayer_ = -1;
+    const Transform* resolvedParent_ = nullptr; // where it was when its body was last looked up
+    int resolvedDepth_ = -1;
     bool builtAsTrigger_ = false;
 };
 

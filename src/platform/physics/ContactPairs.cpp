@@ -136,10 +136,4 @@ void ContactPairs::forget(std::uint32_t colliderId) {
     });
 }
 
-void ContactPairs::clear() {
-    previous_.clear();
-    current_.clear();
-    touches_.clear();
-}
-
 } // namespace hb

@@ -29,7 +29,6 @@ public:
     void update(btDispatcher& dispatcher, std::vector<Event>& events);
     // The collider leaves quietly: no exit for its pairs.
     void forget(std::uint32_t colliderId);
-    void clear();
 
 private:
     struct Touch {

@@ -169,7 +169,6 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
                 c->object_.reset();
             }
             c->body_ = nullptr;
-            c->childIndex_ = -1;
         }
     }
     body.destroyBody();
@@ -208,7 +207,6 @@ void PhysicsWorld::removeCollider(Collider& collider) {
         body->rebuildShape();
     }
     collider.shape_.reset();
-    collider.childIndex_ = -1;
     collider.world_ = nullptr;
     structureChanged();
 }
@@ -255,10 +253,6 @@ void PhysicsWorld::removeJoint(Joint& joint) {
     joint.world_ = nullptr;
 }
 
-void PhysicsWorld::forgetPairsOf(const Collider& collider) {
-    impl_->pairs.forget(collider.id_);
-}
-
 // ---- keeping the simulation in step with the scene ------------------------------------------
 
 // The nearest simulated body on the object or above it.
@@ -276,8 +270,21 @@ void PhysicsWorld::prepare() {
     Impl& m = *impl_;
     btDiscreteDynamicsWorld& dynamics = m.dynamics;
 
-    // Which body each collider and wheel belongs to; scripts may re-parent objects at any time.
+    // Which body each collider and wheel belongs to. Scripts may re-parent objects at any time; a
+    // moved object has a new parent or depth, and bodies coming or going mark the structure.
+    auto moved = [this](const Transform& t, const Transform*& parent, int& depth) {
+        const Transform* nowParent = t.parent();
+        int nowDepth = depthOf(t);
+        bool changed = structureDirty_ || nowParent != parent || nowDepth != depth;
+        parent = nowParent;
+        depth = nowDepth;
+        return changed;
+    };
     for (Collider* c : m.colliders) {
+        if (!moved(c->transform(), c->resolvedParent_, c->resolvedDepth_) &&
+            c->isTrigger == c->builtAsTrigger_) {
+            continue;
+        }
         Rigidbody* want = c->staticOnly() ? nullptr : nearestBody(c->transform());
         if (want == c->body_ && c->isTrigger == c->builtAsTrigger_) {
             continue;
@@ -297,6 +304,9 @@ void PhysicsWorld::prepare() {
         }
     }
     for (WheelCollider* w : m.wheels) {
+        if (!moved(w->transform(), w->resolvedParent_, w->resolvedDepth_)) {
+            continue;
+        }
         Rigidbody* want = nearestBody(w->transform());
         if (want == w->body_) {
             continue;
@@ -393,7 +403,11 @@ void PhysicsWorld::prepare() {
             c->syncedLayer_ = layer;
             c->syncedPosition_ = position;
             c->syncedRotation_ = rotation;
-        } else if (c->object_ && (position != c->syncedPosition_ || rotation != c->syncedRotation_)) {
+        } else if (c->object_) {
+            c->object_->setFriction(c->friction);
+            c->object_->setRestitution(c->bounciness);
+        }
+        if (c->object_ && (position != c->syncedPosition_ || rotation != c->syncedRotation_)) {
             c->object_->setWorldTransform(bullet::toBt(rotation, position));
             if (c->body_ == nullptr) {
                 dynamics.updateSingleAabb(c->object_.get());

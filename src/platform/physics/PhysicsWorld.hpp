@@ -68,7 +68,6 @@ private:
     friend class Collider;
     friend class WheelCollider;
     friend class Joint;
-    friend class WheelContact;
     struct Impl;
 
     void addBody(Rigidbody& body);
@@ -79,7 +78,6 @@ private:
     void removeWheel(WheelCollider& wheel);
     void addJoint(Joint& joint);
     void removeJoint(Joint& joint);
-    void forgetPairsOf(const Collider& collider);
     void structureChanged() { structureDirty_ = true; }
     void prepare(); // structure and transforms up to date, before a step or a query
     Rigidbody* nearestBody(const Transform& from) const;
@@ -88,8 +86,6 @@ private:
     void deliver(const Handle<Collider>& self, const Handle<Collider>& other, Call call);
     void dispatch();
     btDiscreteDynamicsWorld& dynamics();
-    const Impl& impl() const { return *impl_; }
-    Impl& impl() { return *impl_; }
 
     World& world_;
     CollisionLayers layers_;

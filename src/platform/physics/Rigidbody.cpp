@@ -9,6 +9,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/WheelCollider.hpp"
 
+#include <algorithm>
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
 
@@ -140,13 +141,10 @@ void Rigidbody::rebuildShape() {
     }
     int group = 0;
     int mask = 0;
-    btScalar friction = 0.6f;
-    btScalar restitution = 0.0f;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
         Mat4 pose = poseRelativeTo(c->transform(), own);
         c->poseInBody_ = pose;
-        c->childIndex_ = static_cast<int>(i);
         Vec3 origin = Vec3(pose * Vec4(c->shapeOrigin(), 1.0f));
         btTransform child(toBt(rotationOf(pose)), toBt(scale * (origin - centerOfMass_)));
         shape_->addChildShape(child, c->shape_.get());
@@ -154,13 +152,7 @@ void Rigidbody::rebuildShape() {
         c->syncedLayer_ = layer;
         group |= static_cast<int>(LayerMask{1} << layer);
         mask |= static_cast<int>(world_->layers().collisionMask(layer));
-        if (i == 0) {
-            friction = c->friction;
-            restitution = c->bounciness;
-        }
     }
-    body_->setFriction(friction);
-    body_->setRestitution(restitution);
     applied_->group = group;
     applied_->mask = mask;
     applied_->mass = -1.0f; // inertia follows the new shape
@@ -216,6 +208,10 @@ void Rigidbody::applySettings() {
         body_->activate(true);
     }
     a.neverSleeps = neverSleeps;
+    if (!colliders_.empty()) {
+        body_->setFriction(colliders_.front()->friction);
+        body_->setRestitution(colliders_.front()->bounciness);
+    }
     if (drag != a.drag || angularDrag != a.angularDrag) {
         body_->setDamping(dampingFor(drag), dampingFor(angularDrag));
         a.drag = drag;
@@ -296,6 +292,11 @@ void Rigidbody::shareMassAmongWheels() {
     for (WheelCollider* w : wheels_) {
         w->sprungMass_ = total > 0.0f ? w->sprungMass_ * m / total : m / static_cast<float>(n);
     }
+}
+
+bool Rigidbody::anyWheelDriven() const {
+    return std::any_of(wheels_.begin(), wheels_.end(),
+                       [](const WheelCollider* w) { return w->motorTorque != 0.0f; });
 }
 
 void Rigidbody::writeTransform() {

@@ -119,6 +119,7 @@ private:
     void teleportToTransform();
     void followTransform(); // kinematic: to the transform, moving there within the step
     void shareMassAmongWheels();
+    bool anyWheelDriven() const;
     void writeTransform();
     void rememberTransform();
     float massForPhysics() const;

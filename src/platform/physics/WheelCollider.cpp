@@ -21,6 +21,10 @@ namespace {
 
 // Below this speed (m/s) slips are measured against it, so they stay finite at a standstill.
 constexpr float slipSpeedFloor = 0.1f;
+// An undriven tyre slower than this (m/s) holds where it stands, with up to this share of its load:
+// enough for a parked truck on a moderate slope, little enough for a truck to pull a trailer away.
+constexpr float restingSpeed = 0.2f;
+constexpr float restingHold = 0.15f;
 
 btRigidBody& groundBodyOf(const btCollisionObject& object) {
     if (object.getUserIndex() == bullet::BodyObject) {
@@ -85,7 +89,7 @@ bool WheelCollider::getGroundHit(WheelHit& hit) const {
 
 void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
     const Transform& t = transform();
-    position = t.transformPoint(center) - t.up() * extension_;
+    position = t.transformPoint(center) - t.up() * (extension_ < 0.0f ? suspensionDistance : extension_);
     rotation =
         t.rotation() * math::angleAxis(steerAngle, math::up) * math::angleAxis(spinAngle_, math::right);
 }
@@ -182,7 +186,10 @@ void WheelCollider::beforeStep(float step) {
     const float sideGrip = sidewaysFriction.limit(sidewaysSlip) * load;
     const float r = std::max(radius, 1e-3f);
     const float drive = motorTorque / r;
-    const float brake = std::max(0.0f, brakeTorque) / r;
+    // A tyre that has all but stopped with no drive sticks to the ground, as rubber does: without
+    // that a parked truck would creep down every slope.
+    const bool resting = std::abs(forwardSpeed) < restingSpeed && !body_->anyWheelDriven();
+    const float brake = std::max(0.0f, brakeTorque) / r + (resting ? restingHold * load : 0.0f);
     driveLimit_ = grip;
     if (!contact_ || &contact_->getRigidBodyB() != &ground) {
         releaseContact();

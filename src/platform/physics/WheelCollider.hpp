@@ -16,7 +16,8 @@ class WheelContact;
 // A wheel on a spring-damper suspension, on a child object of a Rigidbody (it registers with the
 // nearest body above it). The suspension runs down the object's local −Y from its top, `center` (the
 // wheel centre when fully compressed), over `suspensionDistance`; a ray of that length plus the radius
-// finds the ground. Suspension, drive, brake and tyre forces act on the body at the contact, and the
+// finds the ground (colliders on layers the wheel's own layer touches; never triggers or its own body).
+// Suspension, drive, brake and tyre forces act on the body at the contact, and the
 // opposite ones on the ground's body when it is a dynamic one (a trailer bed, a bridge deck).
 //
 //   WheelCollider& wheel = frontLeft.addComponent<WheelCollider>();
@@ -28,6 +29,10 @@ class WheelContact;
 //   // every frame:
 //   Vec3 p; Quat q; wheel.getWorldPose(p, q); mesh.transform().setPositionAndRotation(p, q);
 //   WheelHit hit; if (wheel.getGroundHit(hit)) { surface = layers.name(hit.collider->gameObject().layer()); }
+//
+// While no wheel of the body has motor torque, a wheel that has all but stopped (under 0.2 m/s) holds
+// the ground with up to 15 % of its load, as a tyre's own resistance does: a parked truck stays on a
+// moderate slope, a towed trailer still starts to roll.
 //
 // At rest on level ground the suspension sits at targetPosition (0 fully extended .. 1 fully
 // compressed): the spring carries the wheel's share of the body's weight there and pushes back by
@@ -81,11 +86,13 @@ private:
     std::unique_ptr<WheelContact> contact_; // the tyre's friction in the solver
     WheelHit hit_;
     bool grounded_ = false;
-    float extension_ = 0.0f;       // current suspension length from the top (m)
+    float extension_ = -1.0f;      // current suspension length from the top (m); < 0 before the first step
     float angularVelocity_ = 0.0f; // rad/s about the axle
     float spinAngle_ = 0.0f;       // degrees
     float sprungMass_ = 0.0f;
-    float driveLimit_ = 0.0f; // the friction cap of the drive row this step (N)
+    float driveLimit_ = 0.0f;                   // the friction cap of the drive row this step (N)
+    const Transform* resolvedParent_ = nullptr; // where it was when its body was last looked up
+    int resolvedDepth_ = -1;
 };
 
 } // namespace hb

@@ -98,7 +98,8 @@ class Meshes : public PhysicsScene {};
 // A 10 m square road of two triangles at y = 1.
 TEST_F(Meshes, AStaticMeshCarriesBodiesAndAnswersCasts) {
     GameObject& road = GameObject::create("Road");
-    road.addComponent<MeshCollider>().setMesh({{-5, 1, -5}, {5, 1, -5}, {5, 1, 5}, {-5, 1, 5}}, {0, 2, 1, 0, 3, 2});
+    road.addComponent<MeshCollider>().setMesh({{-5, 1, -5}, {5, 1, -5}, {5, 1, 5}, {-5, 1, 5}},
+                                              {0, 2, 1, 0, 3, 2});
     GameObject& crate = box("Crate", {0, 3, 0}, {1, 1, 1}, 5.0f);
     steps(100);
     EXPECT_NEAR(crate.transform().position().y, 1.5f, 0.03f);

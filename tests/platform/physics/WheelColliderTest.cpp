@@ -55,6 +55,17 @@ TEST_F(Wheels, AtRestTheSuspensionSitsAtItsTargetPosition) {
     }
 }
 
+TEST_F(Wheels, AWeightForwardLoadsTheFrontWheelsAndTheBodyStaysLevel) {
+    floor();
+    GameObject& car = vehicle({0, restHeight, 0});
+    car.getComponent<Rigidbody>()->setCenterOfMass({0, 0, 0.75f}); // halfway to the front axle
+    steps(250);
+    EXPECT_NEAR(wheels[0]->sprungMass(), 3750.0f, 1.0f);
+    EXPECT_NEAR(wheels[1]->sprungMass(), 3750.0f, 1.0f);
+    EXPECT_NEAR(wheels[2]->sprungMass(), 1250.0f, 1.0f);
+    EXPECT_NEAR(glm::dot(car.transform().forward(), math::up), 0.0f, 0.005f);
+}
+
 TEST_F(Wheels, AWheelInTheAirHangsAtFullTravel) {
     GameObject& car = vehicle({0, 20, 0});
     steps(1);
@@ -179,6 +190,42 @@ TEST_F(Wheels, HeavyTrucksStayCalmAtTheFixedStep) {
         destroyImmediate(car);
         destroyImmediate(ground);
     }
+}
+
+} // namespace
+} // namespace hb::test
+
+namespace hb::test {
+namespace {
+
+// A slope of 6° rising along +Z: steeper than a road, gentler than a tyre at rest holds.
+class Slope : public Wheels {
+protected:
+    void SetUp() override {
+        GameObject& hill = GameObject::create("Hill");
+        hill.transform().setPosition({-50, 0, -50});
+        std::vector<float> heights;
+        for (int row = 0; row < 51; ++row) {
+            for (int column = 0; column < 51; ++column) {
+                heights.push_back(std::tan(6.0f * math::deg2Rad) * 2.0f * static_cast<float>(row));
+            }
+        }
+        hill.addComponent<HeightFieldCollider>().setHeights(51, 51, 2.0f, heights);
+    }
+    float groundAt(float z) const { return std::tan(6.0f * math::deg2Rad) * (z + 50.0f); }
+};
+
+TEST_F(Slope, AParkedTruckHoldsOnASlopeAndDrivesUpItUnderPower) {
+    GameObject& car = vehicle({0, groundAt(0) + restHeight + 0.1f, 0});
+    car.transform().setRotation(math::euler(-6, 0, 0));
+    car.getComponent<Rigidbody>()->setCenterOfMass({0, -0.5f, 0});
+    steps(150);
+    float parkedAt = car.transform().position().z;
+    steps(100);
+    EXPECT_NEAR(car.transform().position().z, parkedAt, 0.01f) << "it stays where it stopped";
+    setAll(6000.0f, 0.0f); // 48 kN against 10 kN of slope
+    steps(100);
+    EXPECT_GT(car.transform().position().z, parkedAt + 2.0f) << "it climbs";
 }
 
 } // namespace

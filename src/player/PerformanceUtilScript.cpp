@@ -1,0 +1,76 @@
+#include "player/PerformanceUtilScript.hpp"
+
+#include "gameflow/GameManager.hpp"
+#include "platform/core/NumberFormat.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/ui/GUI.hpp"
+#include "platform/ui/Screen.hpp"
+#include "player/QualityManager.hpp"
+#include "services/NativeController.hpp"
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(PerformanceUtilScript) {
+    type.field("showGUI", &PerformanceUtilScript::showGUI);
+    type.method("sendAnalytics", &PerformanceUtilScript::sendAnalytics);
+}
+
+namespace {
+using Mode = QualityManager::QualityMode;
+
+Mode modeOf(float averageFps) {
+    if (averageFps < 25) {
+        return Mode::LOW;
+    }
+    if (averageFps < 35) {
+        return Mode::NORMAL;
+    }
+    return averageFps < 40 ? Mode::HIGH : Mode::VERY_HIGH;
+}
+} // namespace
+
+const char* PerformanceUtilScript::bucketOf(float averageFps) {
+    if (averageFps < 25) {
+        return " 0-25";
+    }
+    if (averageFps < 30) {
+        return " 25-30";
+    }
+    if (averageFps < 35) {
+        return " 30-35";
+    }
+    return averageFps < 40 ? " 35-40" : " 40+";
+}
+
+void PerformanceUtilScript::start() {
+    invoke("sendAnalytics", 5.0f);
+    invokeRepeating("sendAnalytics", 15.0f, 10.0f);
+    QualityManager::setQualitySettings();
+}
+
+void PerformanceUtilScript::onGui() {
+    if (Time::timeScale() != 1.0f || Time::unscaledDeltaTime() <= 0.0f) {
+        return;
+    }
+    const float fps = 1.0f / Time::unscaledDeltaTime();
+    if (showGUI) {
+        const auto now = static_cast<float>(Time::time());
+        if (now > FPSupdateTime) {
+            FPSstring = "FPS: " + format::twoDecimals(fps);
+            FPSupdateTime = now + 0.5f;
+        }
+        ui::GUI::Box({ui::Screen::width() / 2 - 40, ui::Screen::height() - 20, 180, 20}, FPSstring);
+    }
+    avgFPS = avgFPS == 0 ? fps : (avgFPS + fps) / 2;
+}
+
+void PerformanceUtilScript::sendAnalytics() {
+    if (avgFPS == 0) {
+        return;
+    }
+    NativeController::trackEvent("FPS " + GameManager::instance().getCurrentLevel().scene + bucketOf(avgFPS));
+    QualityManager::setQualitySettings(modeOf(avgFPS));
+    avgFPS = 0;
+}
+
+} // namespace hb
