@@ -20,7 +20,7 @@ TYRE = (0.08, 0.08, 0.09, 1)
 RIM = (0.72, 0.73, 0.75, 1)
 CHROME = (0.82, 0.84, 0.86, 1)
 BLACK = (0.1, 0.1, 0.11, 1)
-GLASS = (0.12, 0.18, 0.24, 1)
+GLASS = (0.12, 0.18, 0.24, 0.55)  # see-through, so that the cab views look out
 LAMP = (0.95, 0.95, 0.85, 1)
 TAIL = (0.45, 0.04, 0.03, 1)
 AMBER = (1.0, 0.55, 0.1, 1)
@@ -31,9 +31,9 @@ ASPHALT_TORQUE = 1.3  # the drivetrain's torque factor on asphalt
 
 # ---------------------------------------------------------------- meshes
 
-def part(name, position, shape, size, color, rotation=None, gloss=None, emission=None):
+def part(name, position, shape, size, color, rotation=None, gloss=None, emission=None, blend=None):
     """One primitive mesh on its own object."""
-    m = material(color, emission=emission)
+    m = material(color, emission=emission, blend=blend)
     if gloss is not None:
         m["floats"] = [{"name": "_Glossiness", "value": gloss}]
     return obj(name, position=position, rotation=rotation,
@@ -42,6 +42,10 @@ def part(name, position, shape, size, color, rotation=None, gloss=None, emission
 
 def box(name, position, size, color, **kw):
     return part(name, position, "Box", size, color, **kw)
+
+
+def glass(name, position, size):
+    return part(name, position, "Box", size, GLASS, gloss=0.9, blend="Alpha")
 
 
 def rod_x(name, position, diameter, length, color, **kw):
@@ -299,7 +303,7 @@ def cameras(seat, front_z, high_behind):
     """The switcher's views, in switching order: the driver's seat, the front wheel, high behind."""
     return obj("Cameras", children=[
         obj("Cab View", position=seat),
-        obj("Wheel View", position=(-1.6, 0.9, front_z - 1.2), rotation=(4, 8, 0)),
+        obj("Wheel View", position=(-1.75, 1.2, front_z - 1.6), rotation=(6, 4, 0)),
         obj("High View", position=high_behind, rotation=(22, 0, 0)),
     ])
 
@@ -377,7 +381,6 @@ class Truck:
     steering_wheel: tuple = (-0.5, 1.9, 1.4)
     width: float = 2.4
     trailer: dict = None
-    extra_children: list = field(default_factory=list)
 
 
 def driven_wheels(t):
@@ -390,7 +393,7 @@ def towed_mass(t):
 
 def truck_controller(t):
     d = t.drivetrain
-    radius = t.axles[-1].radius
+    radius, driven, towed = t.axles[-1].radius, driven_wheels(t), towed_mass(t)
     fields = dict(
         canControl=True, hasTrailer=t.trailer is not None,
         Wheel_Colliders=wheel_refs("truck", t.axles, "Wheels"),
@@ -403,10 +406,11 @@ def truck_controller(t):
         frontLight=ref("truck/Headlights"), backLightMaterial=ref("truck/Brake Light Glass"),
         SteeringWheelTransform=ref("truck/Cab Interior/Steering Wheel"),
         reverseAlram=ref("truck/Reverse Alarm"),
-        motorPower=round(motor_power(d, radius, driven_wheels(t), towed_mass(t)), 1), brakePower=d.brake_power, maxSteer=d.max_steer, minSteer=d.min_steer,
+        motorPower=round(motor_power(d, radius, driven, towed), 1), brakePower=d.brake_power,
+        maxSteer=d.max_steer, minSteer=d.min_steer,
         centerOfMass=ref("truck/Centre Of Mass"),
         smoke=ref("truck/Exhaust"), roadParticle=ref("truck/Road Dust"),
-        smokeSpeedLimit=20, gearRatio=gear_ratios(d, radius, driven_wheels(t), towed_mass(t)),
+        smokeSpeedLimit=20, gearRatio=gear_ratios(d, radius, driven, towed),
         itemsList=[ref(f"truck/Cargo {i} {kind}") for i, kind in enumerate(CARGO_KINDS)] if t.bed else [],
     )
     if len(t.exhausts) > 1:
@@ -444,7 +448,6 @@ def build_truck(t):
         *[exhaust("Exhaust" if n == 0 else f"Exhaust {n + 1}", p, rot) for n, (p, rot) in enumerate(t.exhausts)],
         road_dust("Road Dust", t.rear_z - 0.3, t.width),
         cameras(t.seat, t.front_z, t.high_view),
-        *t.extra_children,
     ]
     if t.bed:
         children += [bed_colliders(t.bed), cargo_volume(t.bed), *cargo_templates(t.bed, t.cargo_loads)]
@@ -497,7 +500,7 @@ def ford_f550():
         *mirrored(box, "Headlamp", 0.8, ((0, 1.18, 3.07), (0.32, 0.28, 0.05), LAMP), emission=[0.6, 0.6, 0.5]),
         *mirrored(box, "Front Fender", 0.86, ((0, 1.0, 2.1), (0.32, 0.3, 1.1), paint), gloss=0.5),
         box("Cab", (0, 1.3, 0.72), (2.0, 0.7, 1.5), paint, gloss=0.5),
-        box("Glasshouse", (0, 1.92, 0.62), (1.86, 0.56, 1.3), GLASS, gloss=0.9),
+        glass("Glasshouse", (0, 1.92, 0.62), (1.86, 0.56, 1.3)),
         box("Roof", (0, 2.22, 0.58), (1.9, 0.08, 1.2), paint, gloss=0.5),
         *mirrored(box, "A Pillar", 0.9, ((0, 1.92, 1.24), (0.07, 0.56, 0.08), paint)),
         *mirrored(box, "B Pillar", 0.92, ((0, 1.92, 0.0), (0.06, 0.56, 0.12), paint)),
@@ -522,7 +525,7 @@ def ford_f550():
         axles=[front, rear],
         suspension=Suspension(travel=0.35, spring=80000, damper=16000, wheel_mass=35, side_grip=0.8),
         drivetrain=Drivetrain(
-            mass=4000, wheel_power=110, pull_away=3.5, top_speed=120, max_speed=80, gears=10, brake_power=100000,
+            mass=4000, wheel_power=110, pull_away=3.5, top_speed=120, max_speed=80, gears=10, brake_power=1.5e8,
             shift_delay=0.2, max_steer=42, min_steer=10, centre_of_mass=(0, 0.5, 0.4), pitch=(0.8, 2.0)),
         hull=[((0, 1.55, 1.4), (2.0, 1.2, 3.4))],
         body=body, bed=bed,
@@ -554,10 +557,10 @@ def mack_dm600():
         *mirrored(box, "Fender", 1.0, ((0, 1.25, 2.9), (0.5, 0.08, 1.35), paint)),
         *mirrored(box, "Headlamp", 0.95, ((0, 1.3, 3.6), (0.26, 0.26, 0.1), LAMP), emission=[0.6, 0.6, 0.5]),
         box("Cab", (-0.62, 2.0, 2.3), (1.2, 1.5, 1.7), paint, gloss=0.4),
-        box("Windscreen", (-0.62, 2.35, 3.16), (1.05, 0.6, 0.04), GLASS, gloss=0.9),
-        box("Side Window", (-1.23, 2.35, 2.3), (0.04, 0.6, 1.2), GLASS, gloss=0.9),
-        box("Inner Window", (-0.01, 2.35, 2.1), (0.04, 0.6, 0.9), GLASS, gloss=0.9),
-        box("Back Window", (-0.62, 2.35, 1.44), (0.9, 0.45, 0.04), GLASS, gloss=0.9),
+        glass("Windscreen", (-0.62, 2.35, 3.16), (1.05, 0.6, 0.04)),
+        glass("Side Window", (-1.23, 2.35, 2.3), (0.04, 0.6, 1.2)),
+        glass("Inner Window", (-0.01, 2.35, 2.1), (0.04, 0.6, 0.9)),
+        glass("Back Window", (-0.62, 2.35, 1.44), (0.9, 0.45, 0.04)),
         box("Cab Roof", (-0.62, 2.78, 2.3), (1.26, 0.08, 1.76), paint),
         box("Sun Visor", (-0.62, 2.75, 3.25), (1.2, 0.05, 0.25), steel),
         box("Mirror", (-1.5, 2.3, 3.0), (0.1, 0.45, 0.25), BLACK),
@@ -584,7 +587,7 @@ def mack_dm600():
         axles=[front, rear, rear2],
         suspension=Suspension(travel=0.35, spring=160000, damper=30000, wheel_mass=70, side_grip=0.8),
         drivetrain=Drivetrain(
-            mass=11000, wheel_power=110, pull_away=3.0, top_speed=85, max_speed=55, gears=8, brake_power=100000,
+            mass=11000, wheel_power=110, pull_away=3.0, top_speed=85, max_speed=55, gears=8, brake_power=1.5e8,
             shift_delay=0.4, max_steer=38, min_steer=8, centre_of_mass=(0, 0.6, 0.6), pitch=(0.55, 1.5)),
         hull=[((0, 2.05, 2.65), (2.4, 1.5, 2.7))],
         body=body, bed=bed,
@@ -608,13 +611,13 @@ def man_tgx():
         *mirrored(box, "Headlamp", 0.95, ((0, 0.85, 3.31), (0.4, 0.16, 0.04), LAMP), emission=[0.6, 0.6, 0.5]),
         box("Cab", (0, 2.45, 2.1), (2.44, 2.3, 2.3), paint, gloss=0.55),
         box("Lower Cab", (0, 1.15, 2.15), (2.3, 0.5, 2.1), grey),
-        box("Windscreen", (0, 2.65, 3.26), (2.2, 0.95, 0.04), GLASS, gloss=0.9),
+        glass("Windscreen", (0, 2.65, 3.26), (2.2, 0.95, 0.04)),
         box("Grille", (0, 1.75, 3.26), (1.7, 0.7, 0.04), BLACK),
         *[box(f"Grille Slat {i}", (0, 1.5 + 0.16 * i, 3.29), (1.6, 0.05, 0.02), CHROME) for i in range(4)],
         box("Badge", (0, 2.05, 3.3), (0.3, 0.16, 0.02), CHROME, gloss=0.9),
         box("Sun Visor", (0, 3.2, 3.3), (2.3, 0.1, 0.3), paint),
         box("High Roof", (0, 3.75, 1.95), (2.4, 0.6, 2.1), paint, gloss=0.55),
-        *mirrored(box, "Side Window", 1.23, ((0, 2.7, 2.75), (0.04, 0.8, 0.8), GLASS), gloss=0.9),
+        *mirrored(glass, "Side Window", 1.23, ((0, 2.7, 2.75), (0.04, 0.8, 0.8))),
         *mirrored(box, "Mirror", 1.45, ((0, 2.5, 3.0), (0.12, 0.6, 0.25), BLACK)),
         *mirrored(box, "Mirror Arm", 1.3, ((0, 2.75, 3.05), (0.3, 0.05, 0.05), BLACK)),
         *mirrored(box, "Step", 1.18, ((0, 0.8, 2.2), (0.1, 0.5, 0.9), grey)),
@@ -673,7 +676,7 @@ def man_tgx():
         axles=[front, rear],
         suspension=Suspension(travel=0.35, spring=140000, damper=28000, wheel_mass=60, side_grip=0.8),
         drivetrain=Drivetrain(
-            mass=7800, wheel_power=120, pull_away=3.0, top_speed=86, max_speed=55, gears=12, brake_power=100000,
+            mass=7800, wheel_power=120, pull_away=3.0, top_speed=86, max_speed=55, gears=12, brake_power=1.5e8,
             shift_delay=0.35, max_steer=28, min_steer=6, centre_of_mass=(0, 0.6, 0.3), pitch=(0.5, 1.4)),
         hull=[((0, 2.4, 2.1), (2.44, 2.6, 2.3)), ((0, 1.15, -0.7), (1.2, 0.3, 4.2))],
         body=body, trailer=trailer,

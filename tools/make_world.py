@@ -107,16 +107,17 @@ def bridge(index, start, end):
     length = math.hypot(bx - ax, bz - az)
     yaw = math.degrees(math.atan2(bx - ax, bz - az))
     pitch = -math.degrees(math.atan2(by - ay, length))
-    middle = ((ax + bx) / 2, (ay + by) / 2 - 0.25, (az + bz) / 2)
+    # The deck's top lies just under the road strip that runs over it.
+    middle = ((ax + bx) / 2, (ay + by) / 2 - 0.3, (az + bz) / 2)
     deck_width = ROAD_WIDTH + 2.0
     children = [
         obj("Deck", layer="Asphalt", components=[
-            mesh("Box", (deck_width, 0.5, length + 4), CONCRETE),
-            comp("BoxCollider", size=[deck_width, 0.5, length + 4], friction=1.0)]),
+            mesh("Box", (deck_width, 0.5, length), CONCRETE),
+            comp("BoxCollider", size=[deck_width, 0.5, length], friction=1.0)]),
         obj("Left Rail", position=(-deck_width / 2 + 0.15, 0.8, 0), components=[
-            mesh("Box", (0.3, 1.1, length + 4), RAIL), comp("BoxCollider", size=[0.3, 1.1, length + 4])]),
+            mesh("Box", (0.3, 1.1, length), RAIL), comp("BoxCollider", size=[0.3, 1.1, length])]),
         obj("Right Rail", position=(deck_width / 2 - 0.15, 0.8, 0), components=[
-            mesh("Box", (0.3, 1.1, length + 4), RAIL), comp("BoxCollider", size=[0.3, 1.1, length + 4])]),
+            mesh("Box", (0.3, 1.1, length), RAIL), comp("BoxCollider", size=[0.3, 1.1, length])]),
     ]
     pier_height = middle[1] - WATER_LEVEL + 3.0
     for offset in (-length / 4, length / 4):

@@ -25,7 +25,6 @@ LOOP_CORNERS = [(-340, -330), (0, -360), (340, -330), (390, 0), (300, 340), (0, 
 TRACKS = [
     [(-300, 350), (-180, 220), (-60, 150), (60, 170), (200, 250), (300, 340)],   # over the hills
     [(0, -360), (-60, -290), (-170, -250), (-250, -280), (-340, -330)],           # between river and road
-    [(0, 300), (20, 420), (-80, 480)],                                             # up the mountain
 ]
 
 
@@ -80,6 +79,9 @@ class Layout:
                 while j + 1 < len(points) and inside[j + 1]:
                     j += 1
                 a, b = max(0, i - 1), min(len(points) - 1, j + 1)
+                # The road over a deck is one straight ramp, so the deck's top meets it everywhere.
+                for k in range(a + 1, b):
+                    heights[k] = heights[a] + (heights[b] - heights[a]) * (k - a) / (b - a)
                 self.bridges.append({"from": (points[a][0], heights[a], points[a][1]),
                                      "to": (points[b][0], heights[b], points[b][1])})
                 i = j + 1

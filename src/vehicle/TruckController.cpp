@@ -84,7 +84,7 @@ HB_DEFINE_BEHAVIOUR(TruckController) {
         .range(0, 100000)
         .unit("N·m")
         .field("brakePower", &TruckController::brakePower)
-        .range(0, 100000)
+        .range(0, 1e9)
         .field("maxSteer", &TruckController::maxSteer)
         .range(0, 90)
         .unit("°")
