@@ -22,9 +22,14 @@ def sounds():
 
 
 def camera():
-    arrow_holder = obj("Guide Arrow", position=(0, 0.55, 5.0), components=[comp("WaypointerScript")], children=[
-        obj("Arrow", rotation=(90, 0, 0), components=[mesh("Cone", (0.3, 1.1, 0.3), ARROW, shadows=False,
-                                                           emission=(0.5, 0.25, 0.0))]),
+    # A flat arrow lying in front of the view; the holder turns it toward the goal.
+    arrow_holder = obj("Guide Arrow", position=(0, 0.7, 5.0), components=[comp("WaypointerScript")], children=[
+        obj("Arrow", children=[
+            obj("Shaft", position=(0, 0, -0.25), components=[mesh("Box", (0.14, 0.06, 0.7), ARROW, shadows=False,
+                                                                   emission=(0.5, 0.25, 0.0))]),
+            obj("Head", position=(0, 0, 0.25), rotation=(90, 0, 0), components=[
+                mesh("Cone", (0.42, 0.5, 0.42), ARROW, shadows=False, emission=(0.5, 0.25, 0.0))]),
+        ]),
     ])
     return obj("Main Camera", ident="camera", tag="MainCamera", position=(0, 8, -12), components=[
         comp("Camera", fieldOfView=60, nearClipPlane=0.3, farClipPlane=900),
