@@ -54,11 +54,37 @@ GameSession::GameSession(const Options& options, std::filesystem::path dataDir, 
     , assets_(std::move(assets)) {}
 
 GameSession::~GameSession() {
-    // The scene objects go before the systems they use, and the window after everything that draws.
-    world_.reset();
+    // The scene objects go first, while every system they use still runs; then the systems, each
+    // leaving the world it joined; then the world, and the window after everything that draws.
+    if (world_) {
+        for (Scene* scene : world_->scenes()) {
+            world_->destroyScene(*scene);
+        }
+        const std::vector<GameObject*> survivors = world_->persistentScene().rootObjects();
+        for (GameObject* object : survivors) {
+            world_->destroyImmediate(*object);
+        }
+        // The systems this session added; the scene manager and physics leave by themselves.
+        for (FrameSystem* system : std::initializer_list<FrameSystem*>{
+                 scenario_.get(), autopilot_.get(), input_.get(), render_.get(), ui_.get(),
+                 storeCommitter_.get(), &AnalyticsService::current()}) {
+            if (system != nullptr) {
+                world_->removeSystem(*system);
+            }
+        }
+    }
+    storeCommitter_.reset();
     overlay_.reset();
     ui_.reset();
     render_.reset();
+    physics_.reset();
+    scenes_.reset();
+    input_.reset();
+    autopilot_.reset();
+    scenario_.reset();
+    scenarioHost_.reset();
+    world_.reset();
+    audio_.reset();
     window_.reset();
 }
 

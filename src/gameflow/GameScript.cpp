@@ -9,8 +9,6 @@
 #include "platform/core/Transform.hpp"
 #include "platform/core/World.hpp"
 #include "platform/physics/Rigidbody.hpp"
-#include "platform/render/Light.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/Instantiate.hpp"
 #include "platform/scene/Resources.hpp"
 #include "player/PlayerModel.hpp"
@@ -332,14 +330,7 @@ void GameScript::drive() {
             horn->AirHorn();
         }
     }
-    for (const Handle<Light>& light : truck.backLights) {
-        if (light) {
-            light->intensity = braking ? 0.5f : 0.0f;
-        }
-    }
-    if (MeshRenderer* glass = truck.backLightMaterial.get()) {
-        glass->material.setFloat(Material::kIntensity, braking ? 0.1f : 0.0f);
-    }
+    truck.setBackLights(braking ? 0.5f : 0.0f, braking ? 0.1f : 0.0f);
     truck.Move(steer, throttle, brake);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/render/MeshRenderer.hpp"
 
 #include <cmath>
+#include <ostream>
 
 namespace hb::test {
 namespace {
@@ -32,6 +33,19 @@ void frames(World& world, float seconds) {
     }
 }
 
+// Table cases carry a name: the test's name and what a failure prints.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+template <class Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
 constexpr const char* savedPoseKeys[] = {"last_pos_x", "last_pos_y", "last_pos_z",  "last_rot_x",
                                          "last_rot_y", "last_rot_z", "last_forward"};
 
@@ -58,7 +72,7 @@ TEST_F(GameScriptTest, FreeRoamStartsAtTheSavedPose) {
     EXPECT_TRUE(sameRotation(script.vehicle->transform().rotation(), math::euler(0, 30, 0)));
 }
 
-TEST_F(GameScriptTest, FreeRoamSavesThePoseFromTheFirstFrame) {
+TEST_F(GameScriptTest, FreeRoamSavesThePoseFromTheFirstFrameAndEveryTwoSeconds) {
     GameScript& script = startScene(levelOf(Level::GameType::Free));
     ASSERT_TRUE(script.vehicle);
     run.world.frame(frameLength);
@@ -66,6 +80,35 @@ TEST_F(GameScriptTest, FreeRoamSavesThePoseFromTheFirstFrame) {
         EXPECT_TRUE(store().hasKey(key)) << key;
     }
     expectNear(player().getLastPosition({}), startPoint + Vec3(0, 2, 0));
+
+    script.vehicle->transform().setPositionAndRotation({1, 2, 3}, math::euler(0, 45, 0));
+    frames(run.world, 1.5f);
+    expectNear(player().getLastPosition({}), startPoint + Vec3(0, 2, 0)); // not due yet
+    frames(run.world, 0.75f);
+    expectNear(player().getLastPosition({}), {1, 2, 3});
+    EXPECT_NEAR(player().getLastRotation({}).y, 45.0f, 1e-3f);
+}
+
+TEST_F(GameScriptTest, ASpawnTransformOverridesThePlacement) {
+    GameScript& script = startScene(levelOf(Level::GameType::Racing));
+    GameObject& spawn = GameObject::create("Spawn");
+    spawn.transform().setPositionAndRotation({-5, 1, 20}, math::euler(0, 10, 0));
+    script.setupVehicle(&spawn.transform());
+    ASSERT_TRUE(script.vehicle);
+    expectNear(script.vehicle->transform().position(), {-5, 1, 20});
+    EXPECT_TRUE(sameRotation(script.vehicle->transform().rotation(), math::euler(0, 10, 0)));
+    EXPECT_EQ(followCamera.target.get(), &script.vehicle->transform());
+}
+
+TEST_F(GameScriptTest, AnUnknownTruckIsLoggedAndTheLevelRunsWithoutOne) {
+    auto level = levelOf(Level::GameType::Racing);
+    level->vehicle = "No Such Truck";
+    GameScript& script = startScene(level);
+    EXPECT_FALSE(script.vehicle);
+    EXPECT_TRUE(logged("GameScript: the truck \"Trucks/No Such Truck\" cannot be created"));
+    InputManager::forward = 1;
+    frames(run.world, 0.5f);
+    EXPECT_EQ(script.moneyText->text, std::to_string(player().money()) + "$") << "the start went on";
 }
 
 // A test drive, and every level that is not free roam, starts at the start point with its rotation.
@@ -84,8 +127,8 @@ TEST_P(StartPointStart, StartsAtTheStartPointAndNeverSavesThePose) {
     ASSERT_TRUE(script.vehicle);
     expectNear(script.vehicle->transform().position(), startPoint + Vec3(0, 2, 0));
     EXPECT_TRUE(sameRotation(script.vehicle->transform().rotation(), math::euler(startEuler)));
+    EXPECT_FALSE(jobPositions.activeSelf()) << "no job stations outside free roam";
     frames(run.world, 5.0f);
-    script.saveVehiclePositionAndDirection();
     expectNear(player().getLastPosition({}), {-40, 3, 7});
     EXPECT_FALSE(store().hasKey("last_forward")) << "the saved pose is left alone";
 }
@@ -94,7 +137,16 @@ INSTANTIATE_TEST_SUITE_P(GameScript, StartPointStart,
                          testing::Values(StartCase{"TestDrive", Level::GameType::Free, true},
                                          StartCase{"Racing", Level::GameType::Racing, false},
                                          StartCase{"Offroad", Level::GameType::Offroad, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName<StartCase>);
+
+TEST_F(GameScriptTest, ATestDriveIgnoresARequestToSaveThePose) {
+    GameScript& script = startScene(levelOf(Level::GameType::Free), true);
+    ASSERT_TRUE(script.vehicle);
+    script.saveVehiclePositionAndDirection();
+    for (const char* key : savedPoseKeys) {
+        EXPECT_FALSE(store().hasKey(key)) << key;
+    }
+}
 
 TEST_F(GameScriptTest, ALevelShowsItsHintAndHidesTheJobStations) {
     GameScript& script = startScene(levelOf(Level::GameType::Racing));
@@ -139,6 +191,8 @@ TEST_P(Driving, ControlsBecomeTruckCommandsAndBrakeLights) {
     InputManager::reverse = c.reverse;
     InputManager::handBrake = c.handBrake;
     script.update();
+    EXPECT_FLOAT_EQ(Registry::vehicleSpeed, c.speed);
+    EXPECT_EQ(Registry::isReversing, c.reversing);
     EXPECT_FLOAT_EQ(controller.inputs().throttle, c.throttle);
     EXPECT_FLOAT_EQ(controller.inputs().brake, c.brake);
     ASSERT_FALSE(controller.backLights.empty());
@@ -162,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DriveCase{"GasWhileRollingForward", 10, false, 1, 0, 0, 1, 0, false},
                     DriveCase{"HandBrake", 10, false, 0, 0, 1, 0, 1, true},
                     DriveCase{"NothingHeld", 10, false, 0, 0, 0, 0, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName<DriveCase>);
 
 TEST_F(GameScriptTest, TheCameraBacksOffForATrailerAndRisesOnceItBreaksOff) {
     auto level = levelOf(Level::GameType::Offroad);
@@ -203,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
     GameScript, JobPanel,
     testing::Values(JobPanelCase{"Failed", 0, "FAILED!"}, JobPanelCase{"Completed", 5, "COMPLETED!!! \n+5$"},
                     JobPanelCase{"Greeting", -1, "Buy goods, transport\nthings and earn money!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName<JobPanelCase>);
 
 TEST_F(GameScriptTest, AWreckWhileTheWinPageIsUpIsLeftForLater) {
     GameScript& script = startScene(levelOf(Level::GameType::Offroad));
