@@ -30,7 +30,7 @@ LEVELS = [
          description="Each gate you pass adds time. Pass five before the clock runs out.",
          hintMessage2="The arrow points at the next gate"),
     dict(name="Timber Haul", vehicle="Mack DM600", _gameType="Contract", itemIndex=0, price=4000,
-         goodFinishTime=120, gameTimeLimit=240, minItemPercent=60,
+         goodFinishTime=120, gameTimeLimit=240, minItemPercent=30,
          description="Bring the logs over the east bridge without losing them.",
          hintMessage2="Brake early: loose logs slide off in hard turns"),
     dict(name="Bridge Sprint", vehicle="Mack DM600", _gameType="Racing", price=4500, goodFinishTime=65,
@@ -44,7 +44,7 @@ LEVELS = [
          description="Six gates up the northern road, and little time between them.",
          hintMessage2="Cut the bends, not the gates"),
     dict(name="Long Haul", vehicle="Man TGX", _gameType="Contract", itemIndex=1, hasTrailer=True, price=9000,
-         goodFinishTime=190, gameTimeLimit=330, minItemPercent=70,
+         goodFinishTime=190, gameTimeLimit=330, minItemPercent=32,
          description="Tow the barrels round the east loop with most of them on board.",
          hintMessage2="The trailer swings wide: take the bends slowly"),
 ]
