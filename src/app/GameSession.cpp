@@ -3,6 +3,7 @@
 #include "app/AutopilotSystem.hpp"
 #include "app/GameScenarioHost.hpp"
 #include "app/LevelLauncher.hpp"
+#include "app/PhysicsStepTimer.hpp"
 #include "app/ScenarioRunner.hpp"
 #include "app/StoreCommitter.hpp"
 #include "gameflow/GameManager.hpp"
@@ -131,7 +132,9 @@ void GameSession::createSystems() {
     }
     world_->addSystem(*input_);
     scenes_ = std::make_unique<SceneManager>(*world_, assets_);
+    world_->addSystem(physicsTimer_.start());
     physics_ = std::make_unique<PhysicsWorld>(*world_, layersOf(scenes_->settings()));
+    world_->addSystem(physicsTimer_.end());
     if (const nlohmann::json* bindings = scenes_->settings().section("keyBindings")) {
         input_->loadDefaultBindings(*bindings, (assets_ / "ProjectSettings.json").string() + ": keyBindings");
     }

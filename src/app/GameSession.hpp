@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.hpp"
+#include "app/PhysicsStepTimer.hpp"
 #include "app/RunReport.hpp"
 
 #include <filesystem>
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<ui::UiSystem> ui_;
     std::unique_ptr<ui::DevOverlay> overlay_;
     std::unique_ptr<StoreCommitter> storeCommitter_;
+    PhysicsStepTimer physicsTimer_;
     bool quit_ = false;
     bool screenshotTaken_ = false;
     double finishedAt_ = -1.0; // real time the level ended, for the autopilot's run
