@@ -103,5 +103,25 @@ TEST(Executable, AHeadlessRunEndsWithItsReport) {
     std::filesystem::remove_all(dir);
 }
 
+// The whole game end to end: the driving scene, the world sections, the truck, physics, the course,
+// the rules and the store, with the autopilot at the wheel.
+TEST(Executable, TheAutopilotWinsTheFirstLevelAndItsProgressIsStored) {
+    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_autopilot";
+    std::filesystem::remove_all(dir);
+    GameRun run = runGame("--headless --level 0 --autopilot --max-seconds 200 --data-dir " +
+                          (dir / "data").string() + " --report " + (dir / "r.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json report = readJson(dir / "r.json");
+    ASSERT_TRUE(report.is_object()) << run.output;
+    EXPECT_TRUE(report["win"]) << report.dump(2);
+    EXPECT_GE(report["stars"].get<int>(), 1);
+    EXPECT_LT(report["gameTime"].get<double>(), 90.0) << "within the level's time limit";
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(report["store"]["is_level_ + 0_passed"], 1);
+    EXPECT_EQ(report["store"]["experience_0"], report["stars"]);
+    EXPECT_GT(report["store"]["money"].get<int>(), 50000) << "the first win pays the level's price";
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
 } // namespace hb::test
