@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates "StartingScene", the driving scene every level, free roam and test drive is played in:
-the level controller and its services, the camera with the guide arrow, the sun and sky, the level
-courses ("Missions") and the free-roam job stations ("JobPositions").
+the level controller, the music, the services bridge and the event sounds, the camera with the guide
+arrow, the sun and sky, the level courses ("Missions") and the free-roam job stations ("JobPositions").
 
 Usage: tools/make_starting_scene.py [ASSETS_FOLDER]
 """
@@ -14,11 +14,23 @@ from scene_json import comp, mesh, obj, ref, write_scene
 ARROW = (1.0, 0.55, 0.05, 1.0)
 
 
-def sounds():
-    return comp("SoundEffects", checkPointSound="sounds/checkpoint.wav", deathSound="sounds/death.wav",
-                winSound="sounds/win.wav", pauseSound="sounds/pause.wav", buttonClick="sounds/button_click.wav",
-                buttonClick2="sounds/button_click2.wav", buttonClick3="sounds/button_click3.wav",
-                buttonClickFail="sounds/button_click_fail.wav", carChangeSound="sounds/car_change.wav")
+def sound_effects():
+    # With a source of its own: the horn on the controller and the music keep theirs.
+    effects = comp("SoundEffects", checkPointSound="sounds/checkpoint.wav", deathSound="sounds/death.wav",
+                   winSound="sounds/win.wav", pauseSound="sounds/pause.wav", buttonClick="sounds/button_click.wav",
+                   buttonClick2="sounds/button_click2.wav", buttonClick3="sounds/button_click3.wav",
+                   buttonClickFail="sounds/button_click_fail.wav", carChangeSound="sounds/car_change.wav")
+    return obj("Sound Effects", components=[comp("AudioSource"), effects])
+
+
+def survivors():
+    # What lives through scene loads sits on objects of its own, so that the copies the next load
+    # brings remove only themselves, never the controller's scripts.
+    return [
+        obj("Music", components=[comp("MusicScript"),
+                                 comp("AudioSource", clip="sounds/music.wav", loop=True, playOnAwake=True)]),
+        obj("Native Services", components=[comp("NativeController")]),
+    ]
 
 
 def camera():
@@ -50,13 +62,16 @@ def world_look():
 
 
 def scene_objects():
-    # The controller comes last: it starts the level when it is created and looks up the rest.
+    # The controller comes last: it starts the level (and pauses the music) when it is created and
+    # looks up the rest.
     return [
         camera(),
         world_look(),
         obj("Missions", instance="Missions"),
         obj("JobPositions"),
         obj("GameUI", ident="ui", instance="UI/GameUI"),
+        *survivors(),
+        sound_effects(),
         obj("GameController", ident="controller", tag="GameController", components=[
             comp("GameScript", followCamera=ref("camera"), hintText=ref("ui/MainUI/HintText"),
                  descriptionText=ref("ui/MainUI/DescriptionText"), checkpointPopup=ref("ui/MainUI/CheckpointPopup"),
@@ -67,9 +82,6 @@ def scene_objects():
             comp("AdditiveSceneManager"),
             comp("BestTimeStore"),
             comp("PerformanceUtilScript"),
-            sounds(),
-            comp("MusicScript"),
-            comp("NativeController"),
         ]),
     ]
 

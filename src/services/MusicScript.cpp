@@ -1,13 +1,12 @@
 #include "services/MusicScript.hpp"
 
 #include "platform/core/GameObject.hpp"
-#include "platform/core/World.hpp"
 
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(MusicScript) {}
 
-Handle<MusicScript> MusicScript::instance_;
+Survivor<MusicScript> MusicScript::instance_;
 
 void MusicScript::pause() {
     if (MusicScript* music = instance(); music != nullptr && music->audioSource_) {
@@ -22,17 +21,10 @@ void MusicScript::resume() {
 }
 
 void MusicScript::awake() {
-    if (instance_ && instance_.get() != this) {
-        // Silenced now, so the copy's track never sounds over the music during its last frame.
-        if (auto* copySource = getComponent<AudioSource>()) {
-            copySource->setEnabled(false);
-        }
-        destroy(gameObject());
-        return;
+    // A copy's object falls quiet at once, so its track never sounds over the music.
+    if (instance_.claim(*this, {&AudioSource::staticType()})) {
+        audioSource_ = getComponent<AudioSource>();
     }
-    instance_ = this;
-    audioSource_ = getComponent<AudioSource>();
-    dontDestroyOnLoad(gameObject());
 }
 
 } // namespace hb

@@ -3,11 +3,13 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/scene/Survivor.hpp"
 
 namespace hb {
 
-// The background music: one audio source that lives through every scene load. It plays in menus
-// and is paused while the player drives. A later copy in another scene removes itself unheard.
+// The background music: the audio source on its own object, which lives through every scene load.
+// It plays in menus and is paused while the player drives. A later copy in another scene removes
+// itself unheard.
 class MusicScript : public Behaviour {
     HB_BEHAVIOUR(MusicScript, Behaviour)
 
@@ -21,7 +23,7 @@ public:
     void awake() override;
 
 private:
-    static Handle<MusicScript> instance_;
+    static Survivor<MusicScript> instance_;
 
     Handle<AudioSource> audioSource_;
 };

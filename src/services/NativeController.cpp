@@ -1,14 +1,13 @@
 #include "services/NativeController.hpp"
 
 #include "platform/core/Log.hpp"
-#include "platform/core/World.hpp"
 #include "platform/services/AnalyticsService.hpp"
 
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(NativeController) {}
 
-Handle<NativeController> NativeController::survivor_;
+Survivor<NativeController> NativeController::survivor_;
 std::unique_ptr<AdsUtil> NativeController::adsUtil_;
 
 void NativeController::trackEvent(const std::string& name) {
@@ -28,12 +27,9 @@ void NativeController::releaseInstance() {
 }
 
 void NativeController::awake() {
-    if (!firstObject()) {
-        destroy(gameObject());
+    if (!survivor_.claim(*this)) {
         return;
     }
-    survivor_ = this;
-    dontDestroyOnLoad(gameObject());
     if (!adsUtil_) {
         adsUtil_ = std::make_unique<AdsUtil>();
     }

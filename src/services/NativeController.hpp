@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/scene/Survivor.hpp"
 #include "services/AdsUtil.hpp"
 
 #include <memory>
@@ -9,14 +10,14 @@
 
 namespace hb {
 
-// The game's bridge to the analytics and advert services. The first controller created survives
-// every scene load; later copies remove themselves.
+// The game's bridge to the analytics and advert services, on an object of its own. The first
+// controller created survives every scene load; later copies remove themselves.
 class NativeController : public Behaviour {
     HB_BEHAVIOUR(NativeController, Behaviour)
 
 public:
     // True until a surviving controller exists.
-    static bool firstObject() { return !survivor_; }
+    static bool firstObject() { return survivor_.get() == nullptr; }
     // Made once, by the surviving controller; null before.
     static AdsUtil* adsUtil() { return adsUtil_.get(); }
 
@@ -30,7 +31,7 @@ public:
     void awake() override;
 
 private:
-    static Handle<NativeController> survivor_;
+    static Survivor<NativeController> survivor_;
     static std::unique_ptr<AdsUtil> adsUtil_;
 };
 

@@ -70,7 +70,7 @@ TEST_F(GameManagerTest, TheLevelStartPausesTheMusic) {
     GameObject& music = GameObject::createUnattached("Music");
     AudioSource& source = music.addComponent<AudioSource>();
     source.setClip(AudioClip::load("assets/sounds/music.wav"));
-    source.setPlayOnAwake(true);
+    source.playOnAwake = true;
     music.addComponent<MusicScript>();
     run.world.attach(music, *run.world.activeScene());
     ASSERT_TRUE(source.isPlaying());

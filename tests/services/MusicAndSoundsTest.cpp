@@ -35,7 +35,7 @@ protected:
         GameObject& object = GameObject::createUnattached("Music");
         AudioSource& source = object.addComponent<AudioSource>();
         source.setClip(clip);
-        source.setPlayOnAwake(true);
+        source.playOnAwake = true;
         object.addComponent<MusicScript>();
         world.attach(object, *world.activeScene());
         return object;

@@ -1,6 +1,8 @@
 #include "platform/audio/AudioSource.hpp"
 
 #include "platform/core/Transform.hpp"
+#include "platform/render/AssetFolder.hpp"
+#include "platform/render/AssetPath.hpp"
 
 namespace hb {
 
@@ -9,6 +11,9 @@ HB_DEFINE_BEHAVIOUR(AudioSource) {
         .method("stop", &AudioSource::stop)
         .method("pause", &AudioSource::pause)
         .method("unpause", &AudioSource::unpause);
+    type.field("clip", &AudioSource::clipFile)
+        .field("loop", &AudioSource::loopClip)
+        .field("playOnAwake", &AudioSource::playOnAwake);
 }
 
 void AudioSource::play() {
@@ -26,8 +31,18 @@ void AudioSource::setSpatial(bool spatial) {
     followTransform();
 }
 
+void AudioSource::awake() {
+    if (clipFile.empty()) {
+        return;
+    }
+    if (const auto file = resolveAssetPath(AssetFolder::path(), clipFile.path)) {
+        setClip(AudioClip::load(*file));
+        setLoop(loopClip);
+    }
+}
+
 void AudioSource::onEnable() {
-    if (playOnAwake_) {
+    if (playOnAwake) {
         play();
     }
 }

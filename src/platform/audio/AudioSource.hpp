@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioVoice.hpp"
+#include "platform/core/AssetRef.hpp"
 #include "platform/core/Behaviour.hpp"
 
 namespace hb {
@@ -13,6 +14,13 @@ class AudioSource : public Behaviour {
     HB_BEHAVIOUR(AudioSource, Behaviour)
 
 public:
+    // Scene data: a sound file under assets/ that becomes the clip when the source wakes, and
+    // whether that clip loops.
+    AssetRef<AudioClip> clipFile;
+    bool loopClip = false;
+    // Starts the clip each time the source is enabled.
+    bool playOnAwake = false;
+
     void setClip(AudioClip clip) { voice_.setClip(std::move(clip)); }
     const AudioClip& clip() const { return voice_.clip(); }
 
@@ -32,11 +40,10 @@ public:
     float pitch() const { return voice_.pitch(); }
     void setLoop(bool loop) { voice_.setLoop(loop); }
     bool loop() const { return voice_.loop(); }
-    void setPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
-    bool playOnAwake() const { return playOnAwake_; }
     void setSpatial(bool spatial);
     bool spatial() const { return voice_.spatial(); }
 
+    void awake() override;
     void onEnable() override;
     void lateUpdate() override;
     void onDisable() override;
@@ -45,7 +52,6 @@ private:
     void followTransform();
 
     AudioVoice voice_;
-    bool playOnAwake_ = false;
 };
 
 } // namespace hb

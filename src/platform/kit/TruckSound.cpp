@@ -32,7 +32,7 @@ void TruckSound::awake() {
     engine_->setClip(engineClip);
     engine_->setLoop(true);
     engine_->setSpatial(true);
-    engine_->setPlayOnAwake(true);
+    engine_->playOnAwake = true;
     gear_ = gameObject().addComponent<AudioSource>();
     gear_->setSpatial(true);
 }

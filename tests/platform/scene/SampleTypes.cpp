@@ -61,4 +61,8 @@ void LoadListener::awake() {
 
 HB_DEFINE_BEHAVIOUR(LoadListener) {}
 
+HB_DEFINE_BEHAVIOUR(Keeper) {}
+
+Survivor<Keeper> Keeper::one;
+
 } // namespace hb::test

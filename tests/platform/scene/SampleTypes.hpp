@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Runtime.hpp"
+#include "platform/scene/Survivor.hpp"
 
 #include <string>
 #include <vector>
@@ -86,6 +87,15 @@ class LoadListener : public HookJournal {
     HB_BEHAVIOUR(LoadListener, HookJournal)
 public:
     void awake() override;
+};
+
+// One for the whole run, as the music is; a Marker beside it is its part.
+class Keeper : public Behaviour {
+    HB_BEHAVIOUR(Keeper, Behaviour)
+public:
+    static Survivor<Keeper> one;
+
+    void awake() override { one.claim(*this, {&Marker::staticType()}); }
 };
 
 } // namespace hb::test
