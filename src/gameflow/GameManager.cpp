@@ -160,7 +160,10 @@ void GameManager::awakeGame() {
             gameTypeHandler = std::move(handler);
             gameTypeHandler->gameStart();
         }
-        Registry::setSelectedVehicle(level.vehicle);
+        // A level without a vehicle keeps the selection rather than storing "" over it.
+        if (!level.vehicle.empty()) {
+            Registry::setSelectedVehicle(level.vehicle);
+        }
         if (level.gameType() != freeGameType) {
             NativeController::trackEvent("Level Start " + Registry::getSelectedVehicle() + " " +
                                          std::to_string(level.id()));
@@ -171,12 +174,16 @@ void GameManager::awakeGame() {
     MusicScript::pause();
 }
 
+std::shared_ptr<Level> GameManager::freeRoamLevel(std::string vehicle) {
+    auto level = std::make_shared<Level>(freeRoamLevelName, Level::GameType::Free, freeRoamScene);
+    level->itemIndex = -1;
+    level->vehicle = std::move(vehicle);
+    return level;
+}
+
 Level& GameManager::getCurrentLevel() {
     if (!currentLevel) {
-        auto level = std::make_shared<Level>(freeRoamLevelName, Level::GameType::Free, freeRoamScene);
-        level->itemIndex = -1;
-        level->vehicle = Registry::getSelectedVehicle();
-        currentLevel = std::move(level);
+        currentLevel = freeRoamLevel(Registry::getSelectedVehicle());
     }
     return *currentLevel;
 }

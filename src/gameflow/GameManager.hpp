@@ -27,6 +27,9 @@ public:
 
     GameManager() = default;
 
+    // The free-roam level "Test drive" with the given vehicle, as the garage builds it.
+    static std::shared_ptr<Level> freeRoamLevel(std::string vehicle);
+
     void awakeGame();
     // The current level; builds the free-roam level when none is set.
     Level& getCurrentLevel();
