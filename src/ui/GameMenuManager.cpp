@@ -262,8 +262,9 @@ void GameMenuManager::nextLevel() {
     playClick(Click::Plain);
     GameManager& game = GameManager::instance();
     game.setToNextLevel();
-    openPanel("LoadingPage");
-    loadScene(game.getCurrentLevel().scene);
+    if (!leaveFor(game.getCurrentLevel().scene)) {
+        return;
+    }
     NativeController::trackEvent("Button Next Level");
 }
 
@@ -273,8 +274,9 @@ void GameMenuManager::Restart() {
     game.breakJob();
     runRestartCallbacks();
     game.concreteScene = game.testDrive ? testDriveWorld : PlayerModel::instance().SceneName();
-    openPanel("LoadingPage");
-    loadScene(inGameScene);
+    if (!leaveFor(inGameScene)) {
+        return;
+    }
     const Level& level = game.getCurrentLevel();
     const std::string vehicle = Registry::getSelectedVehicle();
     const bool freeRoam = level.gameType() == freeGameType;
@@ -296,8 +298,9 @@ void GameMenuManager::ResetPosition() {
 
 void GameMenuManager::MenuButton() {
     playClick(Click::Plain);
-    loadScene(menuScene);
-    openPanel("LoadingPage");
+    if (!leaveFor(menuScene)) {
+        return;
+    }
     saveTruckPositionInFreeRoam();
     GameManager::instance().breakJob();
 }
@@ -313,12 +316,44 @@ void GameMenuManager::saveTruckPositionInFreeRoam() {
     }
 }
 
-void GameMenuManager::loadScene(const std::string& sceneName) {
+bool GameMenuManager::leaveFor(const std::string& sceneName) {
     if (!SceneManager::exists()) {
         Log::error("GameMenuManager: no scene manager to load \"" + sceneName + "\"");
-        return;
+        return false;
     }
-    SceneManager::current().loadSceneAsync(sceneName);
+    std::vector<Handle<GameObject>> shown;
+    for (const Handle<GameObject>& panel : panels) {
+        if (panel && panel->activeSelf()) {
+            shown.push_back(panel);
+        }
+    }
+    std::shared_ptr<SceneOperation> load = SceneManager::current().loadSceneAsync(sceneName);
+    if (load == nullptr) {
+        Log::error("GameMenuManager: the scene \"" + sceneName + "\" cannot be loaded; the game stays here");
+        return false;
+    }
+    openPanel("LoadingPage");
+    startRoutine(putBackIfFailed(std::move(load), std::move(shown)));
+    return true;
+}
+
+// Once the new scene is in, this manager is gone with the old one; only a failed load comes back.
+Routine GameMenuManager::putBackIfFailed(std::shared_ptr<SceneOperation> load,
+                                         std::vector<Handle<GameObject>> shown) {
+    while (!load->isDone()) {
+        co_await nextFrame();
+    }
+    if (!load->failed()) {
+        co_return;
+    }
+    Log::error("GameMenuManager: loading the scene \"" + load->sceneName() +
+               "\" failed; the game stays here");
+    closeSpecificPanel("LoadingPage");
+    for (const Handle<GameObject>& panel : shown) {
+        if (panel) {
+            panel->setActive(true);
+        }
+    }
 }
 
 } // namespace hb

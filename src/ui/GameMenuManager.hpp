@@ -2,11 +2,13 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/scene/SceneOperation.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +60,7 @@ public:
     // Scales the panel so that its height fills its parent's.
     void fitPanelToParentSize(ui::RectTransform& panel);
 
-    // true: the pause page with music and time stopped; false: back to driving.
+    // true: the pause page, time stopped and the music playing; false: back to driving, music paused.
     void pause(bool paused);
     void openWorldMap();
     void closeWorldMap();
@@ -71,6 +73,8 @@ public:
     void changeControlTypeState(int index);
     void changeSpeedUnitState(int index);
 
+    // Leaving the level: the next one, the same again, the menu. When the scene cannot be loaded the
+    // game stays where it was, on the page that was up.
     void nextLevel();
     void Restart();
     // Restart, then forget the saved free-roam position.
@@ -102,7 +106,11 @@ private:
     }
     void showOnSelector(const char* selectorName, int index);
     static void runRestartCallbacks();
-    static void loadScene(const std::string& sceneName);
+    // Asks for the scene and puts the loading page up while it loads. False, with the pages left as
+    // they are, when the load cannot start (no such scene); a load that fails later (a broken file)
+    // puts the pages that were up back, so the game never stays behind the loading page.
+    bool leaveFor(const std::string& sceneName);
+    Routine putBackIfFailed(std::shared_ptr<SceneOperation> load, std::vector<Handle<GameObject>> shown);
     static void saveTruckPositionInFreeRoam();
 
     static Handle<GameMenuManager> _instance;

@@ -284,6 +284,33 @@ TEST_F(MenuManagerTest, NextLevelLoadsTheFollowingLevelsScene) {
     EXPECT_EQ(sceneAfterLoading(), "StartingScene");
 }
 
+TEST_F(MenuManagerTest, ALoadThatFailsPutsBackThePagesThatWereUp) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        bool startsLoading;
+    };
+    const Case cases[] = {
+        {"a scene that does not exist", "Nowhere", false},
+        {"a scene file that does not load", "Broken", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startLevel(racingLevel);
+        Levels::instance().getByIndex(checkpointsLevel)->scene = c.scene;
+        manager->openPanel("WinPage");
+        Log::clearHistory();
+        manager->nextLevel();
+        EXPECT_EQ(openPanels(), c.startsLoading ? Panels{"LoadingPage"} : Panels{"WinPage"});
+        frames(3);
+        EXPECT_EQ(openPanels(), Panels{"WinPage"}) << "the game is not left behind the loading page";
+        const auto& lines = Log::history();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const LogEntry& line) {
+            return line.level == LogLevel::Error && line.text.find(c.scene) != std::string::npos;
+        })) << "the error names the scene";
+    }
+}
+
 TEST_F(MenuManagerTest, RestartCallbacksRunPerRegistrationWhileTheirOwnerLives) {
     int calls = 0;
     GameObject& streamer = GameObject::create("Streamer");
