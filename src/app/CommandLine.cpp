@@ -1,6 +1,9 @@
 #include "app/CommandLine.hpp"
 
+#include "app/ExitCode.hpp"
+
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -51,6 +54,10 @@ std::string usageText() {
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
         text += "  " + left + f.meaning + "\n";
     }
+    text += "\nexit codes:\n";
+    for (const auto& [code, meaning] : exitCodeMeanings()) {
+        text += "  " + std::to_string(static_cast<int>(code)) + "  " + meaning + "\n";
+    }
     return text;
 }
 
@@ -69,13 +76,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         {"--max-seconds",
          [&](const std::string& v) {
              double s;
-             return parseNumber(v, s) && s > 0 && (o.maxSeconds = s, true);
+             return parseNumber(v, s) && std::isfinite(s) && s > 0 && (o.maxSeconds = s, true);
          }},
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
         {"--at",
          [&](const std::string& v) {
              double s;
-             return parseNumber(v, s) && s >= 0 && (o.screenshotAt = s, true);
+             return parseNumber(v, s) && std::isfinite(s) && s >= 0 && (o.screenshotAt = s, true);
          }},
         {"--report", [&](const std::string& v) { return !v.empty() && (o.report = v, true); }},
         {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},

@@ -41,7 +41,9 @@ int runGame(const Options& options) {
     const std::filesystem::path dataDir = openDataFolder(options);
     DataFolderCloser closer;
     if (options.prefsDump) {
-        std::printf("%s\n", preferencesToJson(PreferenceStore::current()).dump(2).c_str());
+        std::printf("%s\n", preferencesToJson(PreferenceStore::current())
+                                .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+                                .c_str());
         return 0;
     }
     const std::optional<std::filesystem::path> assets = findAssetsRoot("/proc/self/exe");

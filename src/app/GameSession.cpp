@@ -7,6 +7,7 @@
 #include "app/ScenarioRunner.hpp"
 #include "app/StoreCommitter.hpp"
 #include "gameflow/GameManager.hpp"
+#include "gameflow/GameScript.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
@@ -115,11 +116,9 @@ void GameSession::createSystems() {
     input_ = std::make_unique<InputSystem>();
     if (!options_.script.empty()) {
         std::string error;
-        std::optional<Scenario> scenario = Scenario::load(options_.script, error);
+        std::optional<Scenario> scenario = Scenario::load(options_.script, scenarioFileError_);
         if (!scenario) {
-            Log::error(error);
-            scenario = Scenario{};
-            scenario->steps.push_back({0.0, QuitAction{}});
+            scenario = Scenario{}; // the run stops before its first frame
         }
         scenarioHost_ = std::make_unique<GameScenarioHost>(*input_, nullptr, [this] { quit_ = true; });
         scenario_ = std::make_unique<ScenarioRunner>(std::move(*scenario), *scenarioHost_, [this] {
@@ -171,16 +170,15 @@ void GameSession::createSystems() {
 
 int GameSession::run() {
     if (!openWindow()) {
-        return 1;
+        return static_cast<int>(ExitCode::CannotRunHere);
     }
     createSystems();
     PlayerModel::instance(); // the first run's settings and the install event
-    const std::string scene = prepareLaunch(options_);
-    if (scene.empty() || scenes_->loadSceneNow(scene) == nullptr) {
+    if (const ExitCode refused = startLevel(); refused != ExitCode::Done) {
         if (!options_.report.empty()) {
             report(0.0).write(options_.report);
         }
-        return 2;
+        return static_cast<int>(refused);
     }
     const auto started = std::chrono::steady_clock::now();
     if (options_.headless) {
@@ -191,11 +189,49 @@ int GameSession::run() {
     const double realTime =
         options_.headless ? static_cast<double>(frames_) * headlessFrameTime
                           : std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (!options_.report.empty()) {
-        RunReport summary = report(realTime);
-        summary.write(options_.report);
+    const bool reportWritten = options_.report.empty() || report(realTime).write(options_.report);
+    return static_cast<int>(outcome(reportWritten));
+}
+
+ExitCode GameSession::startLevel() {
+    if (!scenarioFileError_.empty()) {
+        return refuse(ExitCode::ScenarioFile, scenarioFileError_);
     }
-    return scenario_ && scenario_->failed() ? 3 : 0;
+    const std::string scene = prepareLaunch(options_);
+    if (scene.empty()) {
+        return refuse(ExitCode::CommandLine, "nothing to start (see the error above)");
+    }
+    if (scenes_->loadSceneNow(scene) == nullptr) {
+        return refuse(ExitCode::LevelCannotStart,
+                      "the scene \"" + scene + "\" cannot be loaded (see the error above)");
+    }
+    const GameScript* game = GameScript::instance();
+    if (game == nullptr || !game->vehicle) {
+        return refuse(ExitCode::LevelCannotStart, "the level has no truck to drive (see the error above)");
+    }
+    return ExitCode::Done;
+}
+
+ExitCode GameSession::refuse(ExitCode code, const std::string& why) {
+    Log::error(why); // on stderr too
+    startError_ = why;
+    return code;
+}
+
+ExitCode GameSession::outcome(bool reportWritten) const {
+    if (scenario_ && scenario_->failed()) {
+        return ExitCode::ScenarioStep;
+    }
+    if (!reportWritten) {
+        std::fprintf(stderr, "haulbound: the report %s cannot be written\n", options_.report.c_str());
+        return ExitCode::OutputNotWritten;
+    }
+    if (!options_.screenshot.empty() && !screenshotWritten_) {
+        std::fprintf(stderr, "haulbound: the screenshot %s was not written%s\n", options_.screenshot.c_str(),
+                     screenshotTaken_ ? "" : " (the run ended before the time given with --at)");
+        return ExitCode::OutputNotWritten;
+    }
+    return ExitCode::Done;
 }
 
 bool GameSession::beforeFrame(double realTime) {
@@ -203,7 +239,8 @@ bool GameSession::beforeFrame(double realTime) {
         world_->time() >= options_.screenshotAt.value_or(0.0)) {
         screenshotTaken_ = true;
         if (render_) {
-            render_->requestScreenshot(options_.screenshot);
+            render_->requestScreenshot(options_.screenshot,
+                                       [this](bool written) { screenshotWritten_ = written; });
         }
     }
     const double maxSeconds = options_.maxSeconds.value_or(options_.headless ? 600.0 : 1e12);
@@ -303,6 +340,7 @@ RunReport GameSession::report(double realTime) const {
     if (scenario_) {
         summary.scenarioError = scenario_->error();
     }
+    summary.startError = startError_;
     return summary;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.hpp"
+#include "app/ExitCode.hpp"
 #include "app/PhysicsStepTimer.hpp"
 #include "app/RunReport.hpp"
 
@@ -38,13 +39,17 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // The process's exit code: 0, 1 without a picture where one is needed, 2 for a level that does
-    // not exist, 3 when the scenario stopped on a step.
+    // The process's exit code (ExitCode).
     int run();
 
 private:
     bool openWindow();
     void createSystems();
+    // Loads the level the command line asks for; what stops it is printed and kept for the report.
+    ExitCode startLevel();
+    ExitCode refuse(ExitCode code, const std::string& why);
+    // The run's exit code once the loop is over and the report written.
+    ExitCode outcome(bool reportWritten) const;
     void runHeadless();
     void runWindowed();
     // Per frame, before it runs: the screenshot of --at, and whether the run is over.
@@ -70,7 +75,10 @@ private:
     PhysicsStepTimer physicsTimer_;
     bool quit_ = false;
     bool screenshotTaken_ = false;
-    double finishedAt_ = -1.0; // real time the level ended, for the autopilot's run
+    bool screenshotWritten_ = false;
+    std::string scenarioFileError_; // why the --script file cannot be used
+    std::string startError_;        // why the run could not start, for the report
+    double finishedAt_ = -1.0;      // real time the level ended, for the autopilot's run
     long frames_ = 0;
     double realTime_ = 0.0; // seconds since the loop began: wall clock, or frames in headless runs
 };

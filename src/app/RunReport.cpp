@@ -36,12 +36,16 @@ nlohmann::json RunReport::toJson() const {
     if (!scenarioError.empty()) {
         out["scenarioError"] = scenarioError;
     }
+    if (!startError.empty()) {
+        out["startError"] = startError;
+    }
     return out;
 }
 
 bool RunReport::write(const std::string& path) const {
     std::ofstream file(path, std::ios::trunc);
-    file << toJson().dump(2) << '\n';
+    // Replacement characters for text that is not UTF-8 (a vehicle name from a damaged store).
+    file << toJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     file.close();
     if (!file) {
         Log::error("report " + path + ": cannot be written");

@@ -38,6 +38,7 @@ struct RunReport {
     long errors = 0;
     nlohmann::json store = nlohmann::json::object();
     std::string scenarioError; // empty unless the scenario stopped on a step
+    std::string startError;    // empty unless the level could not start
 
     nlohmann::json toJson() const;
     // False (and an error logged) when the file cannot be written.

@@ -1,7 +1,11 @@
 #include "app/Scenario.hpp"
 
+#include "platform/scene/JsonFile.hpp"
+
+#include <cmath>
+#include <cstdint>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <limits>
 #include <sstream>
 
 namespace hb::app {
@@ -14,11 +18,31 @@ struct StepError {
     std::string what;
 };
 
+bool isFloat(const json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool isInt(const json& value) {
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    }
+    return value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+           value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
+const std::string intRange = "from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                             std::to_string(std::numeric_limits<int>::max());
+
+// [x, y] of numbers that fit a float.
+bool isPair(const json& value) {
+    return value.is_array() && value.size() == 2 && isFloat(value[0]) && isFloat(value[1]);
+}
+
 PointerTarget readTarget(const json& value, const char* field) {
     if (value.is_string()) {
         return value.get<std::string>();
     }
-    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
+    if (isPair(value)) {
         return glm::vec2(value[0].get<float>(), value[1].get<float>());
     }
     throw StepError{std::string(field) + ": expected an object name or [x, y]"};
@@ -45,9 +69,15 @@ MessageArg readScalar(const json& value) {
         return value.get<bool>();
     }
     if (value.is_number_integer()) {
+        if (!isInt(value)) {
+            throw StepError{"arg: expected a whole number " + intRange};
+        }
         return value.get<int>();
     }
     if (value.is_number()) {
+        if (!isFloat(value)) {
+            throw StepError{"arg: the number is outside the range of a float"};
+        }
         return value.get<float>();
     }
     if (value.is_string()) {
@@ -59,9 +89,15 @@ MessageArg readScalar(const json& value) {
 // A whole JSON number is an int, one with a point a float, a string a string.
 StoreValue readStoreValue(const std::string& key, const json& value) {
     if (value.is_number_integer()) {
+        if (!isInt(value)) {
+            throw StepError{"set." + key + ": expected a whole number " + intRange};
+        }
         return {key, value.get<int>()};
     }
     if (value.is_number_float()) {
+        if (!isFloat(value)) {
+            throw StepError{"set." + key + ": the number is outside the range of a float"};
+        }
         return {key, value.get<float>()};
     }
     if (value.is_string()) {
@@ -97,13 +133,14 @@ ScenarioAction readAction(const json& step) {
         }
         DragAction action{readTarget(member(drag, "from"), "drag.from")};
         const json& by = member(drag, "by");
-        if (!by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number()) {
+        if (!isPair(by)) {
             throw StepError{"drag.by: expected [dx, dy]"};
         }
         action.by = {by[0].get<float>(), by[1].get<float>()};
         if (auto it = drag.find("frames"); it != drag.end()) {
-            if (!it->is_number_integer() || it->get<int>() < 1) {
-                throw StepError{"drag.frames: expected a whole number of at least 1"};
+            if (!isInt(*it) || it->get<int>() < 1) {
+                throw StepError{"drag.frames: expected a whole number from 1 to " +
+                                std::to_string(std::numeric_limits<int>::max())};
             }
             action.frames = it->get<int>();
         }
@@ -143,11 +180,11 @@ ScenarioAction readAction(const json& step) {
 
 std::optional<Scenario> Scenario::parse(const std::string& text, const std::string& source,
                                         std::string& error) {
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        error = source + ": not valid JSON";
+    std::optional<json> parsed = parseJson(text, source, error);
+    if (!parsed) {
         return std::nullopt;
     }
+    const json& document = *parsed;
     if (!document.is_object() || !document.contains("steps") || !document["steps"].is_array()) {
         error = source + ": expected {\"steps\": [...]}";
         return std::nullopt;

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
@@ -16,8 +18,9 @@ struct GameRun {
     std::string output;
 };
 
-GameRun runGame(const std::string& arguments) {
-    std::string command = std::string(HB_HAULBOUND) + " " + arguments + " 2>&1";
+// `environment`: assignments put before the command, as a shell reads them.
+GameRun runGame(const std::string& arguments, const std::string& environment = "") {
+    std::string command = environment + " " + std::string(HB_HAULBOUND) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 4096> buffer;
@@ -100,6 +103,151 @@ TEST(Executable, AHeadlessRunEndsWithItsReport) {
         }
         std::filesystem::remove(dir / "r.json");
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A copy of the shipped assets that a test may damage.
+struct AssetCopy {
+    std::filesystem::path root;
+    explicit AssetCopy(const std::string& name)
+        : root(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(HB_SOURCE_DIR "/assets", root, std::filesystem::copy_options::recursive);
+    }
+    ~AssetCopy() { std::filesystem::remove_all(root); }
+    void write(const std::string& file, const std::string& text) const { std::ofstream(root / file) << text; }
+    std::string environment() const { return "HAULBOUND_ASSETS=" + root.string(); }
+};
+
+// Each way a run cannot do what it was asked ends with its own code and a message naming the file.
+TEST(Executable, ARunThatCannotStartExitsWithItsCodeAndTheLocatedMessage) {
+    struct Case {
+        std::string label;
+        std::function<void(const AssetCopy&)> damage;
+        std::string arguments;
+        int exitCode;
+        std::vector<std::string> outputContains;
+    };
+    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_refusals";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string scenario = (dir / "s.json").string();
+    const auto none = [](const AssetCopy&) {};
+    const std::vector<Case> cases = {
+        {"missing scenario",
+         none,
+         "--script " + (dir / "nothing.json").string(),
+         4,
+         {"nothing.json: cannot be read"}},
+        {"broken scenario",
+         [&](const AssetCopy&) { std::ofstream(scenario) << "{\"steps\": [\n{\"at\": 1,}]}"; },
+         "--script " + scenario,
+         4,
+         {"s.json: line 2, column 10: broken JSON"}},
+        {"scenario of wrong types",
+         [&](const AssetCopy&) { std::ofstream(scenario) << R"({"steps": [{"at": "soon", "quit": true}]})"; },
+         "--script " + scenario,
+         4,
+         {"s.json: steps[0]: at: expected a time in seconds"}},
+        {"scenario number that would wrap",
+         [&](const AssetCopy&) {
+             std::ofstream(scenario)
+                 << R"({"steps": [{"at": 0, "drag": {"from": [1, 1], "by": [1, 1], "frames": 4294967297}}]})";
+         },
+         "--script " + scenario,
+         4,
+         {"drag.frames: expected a whole number from 1 to 2147483647"}},
+        {"no truck",
+         [](const AssetCopy& assets) {
+             assets.write("resources/Trucks/Ford F550.json",
+                          R"({"object": {"components": [{"type": "NoSuchPart"}]}})");
+         },
+         "--vehicle \"Ford F550\"",
+         5,
+         {"Trucks/Ford F550.json: object.components[0].type: unknown component type \"NoSuchPart\"",
+          "the level has no truck to drive"}},
+        {"no scene",
+         [](const AssetCopy& assets) { std::filesystem::remove(assets.root / "scenes/StartingScene.json"); },
+         "",
+         5,
+         {"scenes/StartingScene.json", "the scene \"StartingScene\" cannot be loaded"}},
+        {"a number beyond double range in the scene",
+         [](const AssetCopy& assets) {
+             std::ifstream in(assets.root / "scenes/StartingScene.json");
+             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             text.insert(text.find('[') + 1, "{\"transform\": {\"position\": [1e400, 0, 0]}},");
+             assets.write("scenes/StartingScene.json", text);
+         },
+         "",
+         5,
+         {"StartingScene.json: line 2, column 42: the number 1e400 is outside the range of a double"}},
+        {"a number beyond double range in the project settings",
+         [](const AssetCopy& assets) {
+             std::ifstream in(assets.root / "ProjectSettings.json");
+             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             text.insert(text.find('{') + 1, "\"size\": -1e400,");
+             assets.write("ProjectSettings.json", text);
+         },
+         "",
+         5,
+         {"ProjectSettings.json: line 1, column 10: the number -1e400 is outside the range of a double"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const AssetCopy assets("hb_exec_assets");
+        c.damage(assets);
+        const auto data = dir / "data";
+        std::filesystem::remove_all(data);
+        std::filesystem::remove(dir / "r.json");
+        GameRun run = runGame("--headless --level 0 --max-seconds 2 --data-dir " + data.string() +
+                                  " --report " + (dir / "r.json").string() + " " + c.arguments,
+                              assets.environment());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        for (const std::string& part : c.outputContains) {
+            EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+        }
+        const nlohmann::json report = readJson(dir / "r.json");
+        EXPECT_TRUE(report.is_object() && report.contains("startError")) << report.dump();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Executable, ARequestedScreenshotThatIsNeverTakenIsNoSuccess) {
+    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_late_shot";
+    std::filesystem::remove_all(dir);
+    GameRun run = runGame("--headless --level 0 --max-seconds 1 --screenshot " + (dir / "late.png").string() +
+                          " --at 30 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(run.exitCode, 6) << run.output;
+    EXPECT_NE(run.output.find("late.png was not written (the run ended before the time given with --at)"),
+              std::string::npos)
+        << run.output;
+    std::filesystem::remove_all(dir);
+}
+
+// A flipped bit in a stored text must not cost the report or the dump.
+TEST(Executable, TextThatIsNotUtf8IsDumpedWithReplacementCharacters) {
+    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_utf8";
+    std::filesystem::remove_all(dir);
+    {
+        auto store = PreferenceStore::open(dir / "data");
+        store->setString("playerName", "Jos\xe9");
+        store->setInt("bad\xffkey", 7);
+    }
+    GameRun dump = runGame("--data-dir " + (dir / "data").string() + " --prefs-dump");
+    EXPECT_EQ(dump.exitCode, 0) << dump.output;
+    EXPECT_NE(dump.output.find("\"playerName\": \"Jos\xef\xbf\xbd\""), std::string::npos) << dump.output;
+    EXPECT_NE(dump.output.find("store key \"playerName\": the text is not valid UTF-8"), std::string::npos)
+        << dump.output;
+    EXPECT_NE(dump.output.find("store key \"bad\xef\xbf\xbdkey\": the key is not valid UTF-8"),
+              std::string::npos)
+        << dump.output;
+
+    GameRun run = runGame("--headless --level 0 --max-seconds 1 --data-dir " + (dir / "data").string() +
+                          " --report " + (dir / "r.json").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json report = readJson(dir / "r.json");
+    ASSERT_TRUE(report.is_object()) << run.output;
+    EXPECT_EQ(report["store"]["playerName"], "Jos\xef\xbf\xbd");
     std::filesystem::remove_all(dir);
 }
 

@@ -68,7 +68,7 @@ TEST(ScenarioParse, RejectsMalformedStepsNamingTheStep) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {"{", "s.json: not valid JSON"},
+        {"{", "s.json: line 1, column 2: broken JSON"},
         {"[]", "s.json: expected {\"steps\": [...]}"},
         {R"({"steps": [{"tap": "A"}]})", "s.json: steps[0]: missing \"at\""},
         {R"({"steps": [{"at": 0, "quit": true}, {"at": 1, "jump": 1}]})", "s.json: steps[1]: unknown action"},
@@ -79,6 +79,23 @@ TEST(ScenarioParse, RejectsMalformedStepsNamingTheStep) {
         {R"({"steps": [{"at": 0, "set": {"money": [1]}}]})",
          "s.json: steps[0]: set.money: expected a number or a string"},
         {R"({"steps": [{"at": -1, "quit": true}]})", "s.json: steps[0]: at: expected a time in seconds"},
+        // Numbers that do not fit are refused, never wrapped or cast out of range.
+        {R"({"steps": [{"at": 1e400, "quit": true}]})",
+         "s.json: line 1, column 19: the number 1e400 is outside the range of a double"},
+        {R"({"steps": [{"at": 0, "drag": {"from": "A", "by": [1, 0], "frames": 4294967297}}]})",
+         "s.json: steps[0]: drag.frames: expected a whole number from 1 to 2147483647"},
+        {R"({"steps": [{"at": 0, "drag": {"from": "A", "by": [1e39, 0]}}]})",
+         "s.json: steps[0]: drag.by: expected [dx, dy]"},
+        {R"({"steps": [{"at": 0, "tap": [0, -1e39]}]})",
+         "s.json: steps[0]: tap: expected an object name or [x, y]"},
+        {R"({"steps": [{"at": 0, "set": {"money": 1099511627776}}]})",
+         "s.json: steps[0]: set.money: expected a whole number from -2147483648 to 2147483647"},
+        {R"({"steps": [{"at": 0, "set": {"money": -2147483649}}]})",
+         "s.json: steps[0]: set.money: expected a whole number from -2147483648 to 2147483647"},
+        {R"({"steps": [{"at": 0, "set": {"speed": 1e39}}]})",
+         "s.json: steps[0]: set.speed: the number is outside the range of a float"},
+        {R"({"steps": [{"at": 0, "send": {"component": "X", "method": "m", "arg": 18446744073709551615}}]})",
+         "s.json: steps[0]: arg: expected a whole number from -2147483648 to 2147483647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -86,6 +103,17 @@ TEST(ScenarioParse, RejectsMalformedStepsNamingTheStep) {
         EXPECT_FALSE(Scenario::parse(c.text, "s.json", error).has_value());
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(ScenarioParse, KeepsNumbersAtTheEndsOfTheirRange) {
+    const Scenario scenario = parsed(R"({"steps": [
+        {"at": 0, "set": {"least": -2147483648, "most": 2147483647}},
+        {"at": 0, "drag": {"from": [0, 0], "by": [3.4e38, 0], "frames": 2147483647}}]})");
+    ASSERT_EQ(scenario.steps.size(), 2u);
+    const auto& set = std::get<app::SetAction>(scenario.steps[0].action);
+    EXPECT_EQ(std::get<int>(set.values[0].value), -2147483647 - 1);
+    EXPECT_EQ(std::get<int>(set.values[1].value), 2147483647);
+    EXPECT_EQ(std::get<app::DragAction>(scenario.steps[1].action).frames, 2147483647);
 }
 
 struct ScenarioRun : ::testing::Test {

@@ -119,6 +119,8 @@ FieldCodec makeCodec() {
         c.setNumber = [](void* v, double n) { *static_cast<M*>(v) = static_cast<M>(n); };
     } else if constexpr (std::is_floating_point_v<M>) {
         c.kind = FieldKind::Float;
+        c.minValue = static_cast<double>(std::numeric_limits<M>::lowest());
+        c.maxValue = static_cast<double>(std::numeric_limits<M>::max());
         c.getNumber = [](const void* v) { return static_cast<double>(*static_cast<const M*>(v)); };
         c.setNumber = [](void* v, double n) { *static_cast<M*>(v) = static_cast<M>(n); };
     } else if constexpr (std::is_same_v<M, std::string>) {

@@ -225,4 +225,27 @@ bool Transform::isChildOf(const Transform& ancestor) const {
     return false;
 }
 
+int Transform::depth() const {
+    int levels = 1;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+        ++levels;
+    }
+    return levels;
+}
+
+int Transform::height() const {
+    int levels = 0;
+    std::vector<const Transform*> level{this};
+    std::vector<const Transform*> below;
+    while (!level.empty()) {
+        ++levels;
+        below.clear();
+        for (const Transform* t : level) {
+            below.insert(below.end(), t->children_.begin(), t->children_.end());
+        }
+        level.swap(below);
+    }
+    return levels;
+}
+
 } // namespace hb

@@ -15,6 +15,10 @@ enum class Space { Self, World };
 // Position, rotation and scale of a scene object relative to its parent, and its ordered children.
 class Transform {
 public:
+    // Objects nest at most this many levels deep (a root is level 1), so that whatever walks the
+    // hierarchy by recursion stays far from the end of the stack. Real scenes use about ten.
+    static constexpr int maxDepth = 256;
+
     explicit Transform(GameObject& owner)
         : owner_(owner) {}
     Transform(const Transform&) = delete;
@@ -75,6 +79,8 @@ public:
     void setAsLastSibling();
     Transform& root();
     bool isChildOf(const Transform& ancestor) const; // true for itself too
+    int depth() const;                               // the level of this object: 1 for a root
+    int height() const;                              // the levels of its subtree: 1 without children
 
     // Set by every change of the world pose (also through a parent); cleared by whoever tracks it.
     bool hasChanged = true;

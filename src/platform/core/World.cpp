@@ -366,6 +366,12 @@ void World::setParent(GameObject& child, GameObject* parent, bool worldPositionS
                    "\"");
         return;
     }
+    if (parent != nullptr && parent->transform_.depth() + t.height() > Transform::maxDepth) {
+        Log::error("cannot parent \"" + child.name() + "\" under \"" + parent->name() +
+                   "\": objects would nest more than " + std::to_string(Transform::maxDepth) +
+                   " levels deep");
+        return;
+    }
     Vec3 position = t.position();
     Quat rotation = t.rotation();
     Vec3 scale = t.lossyScale();

@@ -236,6 +236,13 @@ unsigned int Window::framebuffer() const {
 }
 
 void Window::present() {
+    if (impl_->offscreen) {
+        // Swapping the offscreen driver's pbuffer does nothing, not even flush, so the driver would
+        // queue every frame's commands and buffers until the context goes (gigabytes a minute, and
+        // minutes to free them). Waiting here keeps one frame in flight, as a real swap does.
+        glFinish();
+        return;
+    }
     SDL_GL_SwapWindow(impl_->window);
 }
 

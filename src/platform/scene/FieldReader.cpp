@@ -5,12 +5,20 @@
 #include "platform/scene/DataError.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace hb {
 namespace {
 std::string text(double number) {
     return format::general(static_cast<float>(number));
+}
+
+std::string wholeText(double number) {
+    char digits[32];
+    const auto printed = std::to_chars(digits, digits + sizeof digits, number, std::chars_format::fixed, 0);
+    return std::string(digits, printed.ptr);
 }
 
 double readNumber(const FieldCodec& codec, const nlohmann::json& json, const std::string& where,
@@ -20,9 +28,17 @@ double readNumber(const FieldCodec& codec, const nlohmann::json& json, const std
                         codec.kind == FieldKind::Int ? "expected a whole number" : "expected a number");
     }
     const double number = json.get<double>();
-    if (codec.kind == FieldKind::Int &&
-        (std::floor(number) != number || number < codec.minValue || number > codec.maxValue)) {
+    if (codec.kind == FieldKind::Int && std::floor(number) != number) {
         throw DataError(where, "expected a whole number");
+    }
+    // maxValue + 1: the largest 64-bit integer rounds up to 2^63 as a double, which does not fit.
+    if (codec.kind == FieldKind::Int && (number < codec.minValue || number >= codec.maxValue + 1.0)) {
+        throw DataError(where, "expected a whole number from " + wholeText(codec.minValue) + " to " +
+                                   wholeText(codec.maxValue));
+    }
+    if (codec.kind == FieldKind::Float && (number < codec.minValue || number > codec.maxValue)) {
+        throw DataError(where,
+                        "expected a number from " + text(codec.minValue) + " to " + text(codec.maxValue));
     }
     if (declaration != nullptr && declaration->hasRange &&
         (number < declaration->min || number > declaration->max)) {
@@ -39,7 +55,7 @@ void readFloats(const FieldCodec& codec, void* value, const nlohmann::json& json
         colour ? (count == 3 || count == 4) : count == static_cast<std::size_t>(codec.width);
     bool numbers = sizeFits;
     for (std::size_t i = 0; numbers && i < count; ++i) {
-        numbers = json[i].is_number();
+        numbers = json[i].is_number() && std::abs(json[i].get<double>()) <= std::numeric_limits<float>::max();
     }
     if (!numbers) {
         static const char* vectors[] = {"", "", "expected [x, y]", "expected [x, y, z]",

@@ -12,6 +12,8 @@
 
 namespace hb {
 namespace {
+const std::string tooDeep = "objects nest more than " + std::to_string(Transform::maxDepth) + " levels deep";
+
 std::string indexed(const std::string& where, const char* key, std::size_t index) {
     return where + "." + key + "[" + std::to_string(index) + "]";
 }
@@ -82,7 +84,7 @@ std::vector<GameObject*> ObjectBuilder::buildScene(const nlohmann::json& documen
         checkKeys(document, "", {"objects"});
         const nlohmann::json* objects = arrayAt(document, "objects", "");
         for (std::size_t i = 0; objects != nullptr && i < objects->size(); ++i) {
-            buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr);
+            buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr, 1);
         }
     });
     return roots_;
@@ -94,17 +96,17 @@ GameObject& ObjectBuilder::buildResource(const nlohmann::json& document) {
         if (!document.contains("object")) {
             throw DataError("object", "missing: a resource file holds one object");
         }
-        buildObject(document["object"], "object", nullptr);
+        buildObject(document["object"], "object", nullptr, 1);
     });
     return *roots_.front();
 }
 
 GameObject& ObjectBuilder::buildObject(const nlohmann::json& json, const std::string& where,
-                                       GameObject* parent) {
+                                       GameObject* parent, int level) {
     checkKeys(json, where,
               {"id", "name", "tag", "layer", "active", "transform", "components", "children", "instance",
                "overrides"});
-    GameObject& object = makeObject(json, where);
+    GameObject& object = makeObject(json, where, level);
     if (parent != nullptr) {
         object.transform().setParent(&parent->transform(), false);
     } else {
@@ -124,13 +126,16 @@ GameObject& ObjectBuilder::buildObject(const nlohmann::json& json, const std::st
     addOverrides(object, json, where);
     if (const nlohmann::json* children = arrayAt(json, "children", where)) {
         for (std::size_t i = 0; i < children->size(); ++i) {
-            buildObject((*children)[i], indexed(where, "children", i), &object);
+            buildObject((*children)[i], indexed(where, "children", i), &object, level + 1);
         }
     }
     return object;
 }
 
-GameObject& ObjectBuilder::makeObject(const nlohmann::json& json, const std::string& where) {
+GameObject& ObjectBuilder::makeObject(const nlohmann::json& json, const std::string& where, int level) {
+    if (level > Transform::maxDepth) {
+        throw DataError(where, tooDeep);
+    }
     if (!json.contains("instance")) {
         if (json.contains("overrides")) {
             throw DataError(where + ".overrides", "only an instance of a resource has overrides");
@@ -142,6 +147,9 @@ GameObject& ObjectBuilder::makeObject(const nlohmann::json& json, const std::str
     const GameObject* original = resources_.tryLoad(path, error);
     if (original == nullptr) {
         throw DataError(where + ".instance", error);
+    }
+    if (level - 1 + original->transform().height() > Transform::maxDepth) {
+        throw DataError(where + ".instance", tooDeep);
     }
     ObjectCloner cloner;
     return cloner.clone(*original);

@@ -41,8 +41,10 @@ private:
 
     template <class Build>
     void buildOrDiscard(Build&& build);
-    GameObject& buildObject(const nlohmann::json& json, const std::string& where, GameObject* parent);
-    GameObject& makeObject(const nlohmann::json& json, const std::string& where);
+    // `level` counts from 1 for a root, as Transform::depth() does.
+    GameObject& buildObject(const nlohmann::json& json, const std::string& where, GameObject* parent,
+                            int level);
+    GameObject& makeObject(const nlohmann::json& json, const std::string& where, int level);
     void readProperties(GameObject& object, const nlohmann::json& json, const std::string& where);
     void readTransform(GameObject& object, const nlohmann::json& json, const std::string& where);
     void addComponents(GameObject& object, const nlohmann::json& json, const std::string& where);

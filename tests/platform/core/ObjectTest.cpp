@@ -61,6 +61,43 @@ TEST_F(Objects, ParentingUnderADescendantIsRefused) {
     EXPECT_EQ(Log::history().size(), 1u);
 }
 
+TEST_F(Objects, NestingDeeperThanTheLimitIsRefused) {
+    // 20 000 levels would overflow the stack in every walk over the hierarchy.
+    GameObject& root = GameObject::create("level 1");
+    GameObject* deepest = &root;
+    Log::setEcho(false);
+    Log::clearHistory();
+    for (int level = 2; level <= 20000; ++level) {
+        GameObject& next = GameObject::create("level " + std::to_string(level));
+        next.transform().setParent(&deepest->transform());
+        if (next.transform().parent() == nullptr) {
+            world.destroyImmediate(next);
+            continue;
+        }
+        deepest = &next;
+    }
+    Log::setEcho(true);
+    EXPECT_EQ(deepest->transform().depth(), Transform::maxDepth);
+    EXPECT_EQ(root.transform().height(), Transform::maxDepth);
+    ASSERT_EQ(Log::history().size(), 20000u - Transform::maxDepth);
+    EXPECT_EQ(
+        Log::history()[0].text,
+        "cannot parent \"level 257\" under \"level 256\": objects would nest more than 256 levels deep");
+
+    // A subtree joins a parent only while the whole fits.
+    GameObject& branch = GameObject::create("branch");
+    GameObject::create("leaf").transform().setParent(&branch.transform());
+    branch.transform().setParent(deepest->transform().parent());
+    EXPECT_EQ(branch.transform().parent(), nullptr) << "two levels below level 255 is level 257";
+    branch.transform().setParent(deepest->transform().parent()->parent());
+    EXPECT_NE(branch.transform().parent(), nullptr);
+
+    root.transform().setLocalPosition({1, 0, 0});
+    EXPECT_FLOAT_EQ(deepest->transform().position().x, 1.0f);
+    world.destroyImmediate(root);
+    EXPECT_EQ(world.allObjects().size(), 0u);
+}
+
 TEST_F(Objects, LookupsFindActiveObjectsUnlessAsked) {
     GameObject& shown = GameObject::create("truck");
     shown.setTag("Player");

@@ -1,14 +1,17 @@
 #include "platform/render/Window.hpp"
 
+#include "OffscreenRendering.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
 
 #include <SDL.h>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace hb {
@@ -41,6 +44,40 @@ TEST(Window, OffscreenDrawsAtItsSizeAndFollowsResizes) {
     ASSERT_EQ(shot.height(), 240);
     EXPECT_EQ(shot.pixel(319, 239), glm::u8vec4(255, 0, 0, 255)) << "the whole enlarged frame is drawn";
     window.present();
+}
+
+// Resident memory of this process, in MiB.
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+class OffscreenFrames : public OffscreenRendering {
+protected:
+    glm::ivec2 windowSize() const override { return {640, 480}; }
+};
+
+// The offscreen driver's swap does not even flush: shown frames must not pile up in the driver. Each
+// frame draws a mesh of its own (about 2 MiB of vertices), as the UI's meshes change from frame to frame.
+TEST_F(OffscreenFrames, DoNotPileUpInTheDriver) {
+    RenderFrame frame;
+    frame.camera = lookingDown({0, 30, 0});
+    Material& grey = material({0.6f, 0.6f, 0.6f, 1.0f});
+    const auto show = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const Mesh own(MeshBuilder::plane({40, 40}, 128));
+            frame.items = {{&own, &grey}};
+            renderer->render(frame);
+            window->present();
+        }
+    };
+    show(10);
+    const double settled = residentMiB();
+    show(100);
+    EXPECT_LT(residentMiB() - settled, 50.0) << "MiB more after 100 frames";
 }
 
 SDL_Event userEvent(int code) {

@@ -46,6 +46,12 @@ const ErrorCase errorCases[] = {
     {"BadLayer", "objects[0].layer: unknown layer \"Sky\""},
     {"BadKey", "objects[0].colour: unknown key"},
     {"BadDuplicateId", "objects[1].id: id \"a\" is used twice"},
+    {"BadHugeNumber", "line 7, column 17: the number 1e400 is outside the range of a double"},
+    {"BadFloatRange",
+     "objects[0].components[0].gears[1]: expected a number from -3.4028235e+38 to 3.4028235e+38"},
+    {"BadIntRange",
+     "objects[0].components[0].number: expected a whole number from -2147483648 to 2147483647"},
+    {"BadVectorRange", "objects[0].components[0].offset: expected [x, y, z]"},
 };
 
 class DataErrors : public SceneFixture, public ::testing::WithParamInterface<ErrorCase> {};
