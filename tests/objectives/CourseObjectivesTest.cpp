@@ -3,12 +3,15 @@
 #include "objectives/CheckpointBornPositionScript.hpp"
 #include "objectives/CheckpointScript.hpp"
 #include "objectives/FinishPositionScript.hpp"
+#include "objectives/FinishTrigger.hpp"
 #include "objectives/MissionContainerScript.hpp"
 #include "objectives/MissionManager.hpp"
 #include "objectives/WaypointerScript.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/kit/BestTimeStore.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/store/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,22 @@ TEST_F(Course, TheFinishReportsEveryEntryOfThePlayer) {
     EXPECT_FALSE(GameManager::instance().isGameFinished);
     script.onTriggerEnter(*truck);
     EXPECT_TRUE(GameManager::instance().isWin) << "a racing level wins at the finish";
+}
+
+TEST_F(Course, TheFinishTriggerAwardsItsScoreOnlyOnTheFirstEntry) {
+    PreferenceStore::setCurrent(PreferenceStore::openInMemory());
+    auto& scores = GameObject::create("Scores").addComponent<BestTimeStore>();
+    auto& finish = GameObject::create("Finish Line").addComponent<FinishTrigger>();
+    finish.AwardedScore = 500;
+    world.frame(0.02f);
+
+    finish.onTriggerEnter(*stranger);
+    EXPECT_FALSE(PreferenceStore::current().hasKey("AllScore")) << "only the truck or its cargo scores";
+    finish.onTriggerEnter(*truck);
+    finish.onTriggerEnter(*truck);
+    EXPECT_EQ(scores.totalScore, 500);
+    EXPECT_EQ(PreferenceStore::current().getInt("AllScore"), 500);
+    PreferenceStore::setCurrent(nullptr);
 }
 
 TEST_F(Course, TheGuideArrowShowsOnlyInCheckpointLevelsAndRunningJobs) {

@@ -100,6 +100,17 @@ TEST_F(Lifecycle, ObjectFirstActivatedLaterWakesThen) {
     EXPECT_EQ(lifecycleOnly(), (Journal{"late.awake", "late.onEnable", "late.start"}));
 }
 
+TEST_F(Lifecycle, BehaviourDisabledBeforeItsFirstFrameStartsOnlyOnceEnabled) {
+    GameObject& o = GameObject::create("waiting");
+    o.addComponent<Recorder>().setEnabled(false);
+    world.frame(0.01f);
+    EXPECT_EQ(only("start"), Journal{});
+    o.getComponent<Recorder>()->setEnabled(true);
+    world.frame(0.01f);
+    world.frame(0.01f);
+    EXPECT_EQ(only("start"), (Journal{"waiting.start"}));
+}
+
 TEST_F(Lifecycle, ObjectsCreatedInsideHooksStartBeforeTheirFirstUpdate) {
     Recorder& spawner = make("spawner");
     spawner.actions["update"] = [](Recorder&) { GameObject::create("spawned").addComponent<Recorder>(); };

@@ -45,6 +45,7 @@ const ErrorCase errorCases[] = {
     {"BadTag", "objects[0].tag: unknown tag \"Enemy\""},
     {"BadLayer", "objects[0].layer: unknown layer \"Sky\""},
     {"BadKey", "objects[0].colour: unknown key"},
+    {"BadTopLevelKey", "objectz: unknown key"},
     {"BadDuplicateId", "objects[1].id: id \"a\" is used twice"},
     {"BadHugeNumber", "line 7, column 17: the number 1e400 is outside the range of a double"},
     {"BadFloatRange",

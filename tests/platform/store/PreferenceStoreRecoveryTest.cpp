@@ -1,5 +1,6 @@
 #include "TempDir.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/store/DamagedFile.hpp"
 #include "platform/store/PreferenceStore.hpp"
 #include "platform/store/SqliteConnection.hpp"
 
@@ -113,6 +114,25 @@ TEST(PreferenceStoreRecovery, DamagedFileIsMovedAsideAndAFreshStoreOpens) {
         Log::clearHistory();
         EXPECT_EQ(PreferenceStore::open(dir.path())->getInt("money"), 50000) << "the fresh store is saved";
         EXPECT_FALSE(errorLoggedAbout(file));
+    }
+}
+
+// The log and the lock files hold the file's latest commits and are of no use apart from it.
+TEST(PreferenceStoreRecovery, MovingAsideTakesTheCompanionFilesAlong) {
+    TempDir dir;
+    const fs::path file = dir.path() / PreferenceStore::fileName;
+    writeBytes(file, "main");
+    writeBytes(fs::path(file.string() + "-wal"), "log");
+    writeBytes(fs::path(file.string() + "-journal"), "journal");
+
+    const fs::path target = moveAsideDamaged(file);
+
+    EXPECT_EQ(readBytes(target), "main");
+    EXPECT_EQ(readBytes(target.string() + "-wal"), "log");
+    EXPECT_EQ(readBytes(target.string() + "-journal"), "journal");
+    EXPECT_FALSE(fs::exists(target.string() + "-shm")) << "no companion is made up";
+    for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
+        EXPECT_FALSE(fs::exists(file.string() + companion)) << companion;
     }
 }
 
