@@ -61,6 +61,28 @@ def world_look():
     ])
 
 
+def save_warning():
+    # A plate at the bottom between the steering and the pedals, shown by SaveWarning while progress
+    # cannot be saved; a canvas of its own above the game's, so that it also shows over the win page.
+    plate = obj("Message", ident="saveWarningMessage", active=False, components=[
+        comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0.5], anchoredPosition=[0, 34],
+             sizeDelta=[440, 44]),
+        comp("Image", color=[1, 1, 1, 0.92], raycastTarget=False,
+             sprite={"texture": "ui/panel.png", "border": [20, 20, 20, 20]}, imageType="Sliced"),
+    ], children=[
+        obj("Text", components=[
+            comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], anchoredPosition=[0, 0],
+                 sizeDelta=[0, 0]),
+            comp("Text", text="Progress cannot be saved", fontSize=22, bold=True, alignment="MiddleCenter",
+                 wrap=False, color=[1, 0.78, 0.3, 1], raycastTarget=False),
+        ]),
+    ])
+    return obj("SaveWarning", components=[
+        comp("Canvas", sortingOrder=20, referenceResolution=[1280, 720], matchWidthOrHeight=1),
+        comp("SaveWarning", message=ref("saveWarningMessage")),
+    ], children=[plate])
+
+
 def scene_objects():
     # The controller comes last: it starts the level (and pauses the music) when it is created and
     # looks up the rest.
@@ -70,6 +92,7 @@ def scene_objects():
         obj("Missions", instance="Missions"),
         obj("JobPositions"),
         obj("GameUI", ident="ui", instance="UI/GameUI"),
+        save_warning(),
         *survivors(),
         sound_effects(),
         obj("GameController", ident="controller", tag="GameController", components=[

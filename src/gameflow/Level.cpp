@@ -100,7 +100,7 @@ void Level::setPassed(bool passed) {
 }
 
 int Level::getExperience() const {
-    return PreferenceStore::current().getInt(experienceKey(), 0);
+    return PreferenceStore::current().getIntWithin(experienceKey(), 0, mostStars, 0);
 }
 
 void Level::setExperience(int experience) {

@@ -29,9 +29,13 @@ public:
     int id() const;
     std::string hintMessage1() const;
 
+    // A win earns one to three stars.
+    static constexpr int mostStars = 3;
+
     // Stored progress, under keys made from `id`.
     bool isPassed() const;
     void setPassed(bool passed);
+    // The stars of the best win so far; 0 for none, and for a stored number that cannot be stars.
     int getExperience() const;
     void setExperience(int experience);
 

@@ -1,6 +1,5 @@
 #include "player/GameSettings.hpp"
 
-#include "platform/core/Log.hpp"
 #include "platform/store/PreferenceStore.hpp"
 
 #include <array>
@@ -48,23 +47,30 @@ std::optional<Enum> valueIn(const std::array<std::pair<Enum, std::string_view>, 
 }
 
 // The cached value, else the stored one (cached), else the fallback through its setter, which
-// stores it. A stored name the game does not know is reported and replaced by the fallback.
+// stores it. A stored value that names no setting is reported and kept: this run uses the fallback.
 template <class Enum>
 Enum readSetting(Enum& cache, std::string_view key, Enum fallback,
                  std::optional<Enum> (*named)(std::string_view), void (*set)(Enum)) {
     if (cache != Enum::None) {
         return cache;
     }
-    const std::string stored = PreferenceStore::current().getString(key, "");
-    if (!stored.empty()) {
-        if (const std::optional<Enum> value = named(stored)) {
+    PreferenceStore& store = PreferenceStore::current();
+    const PreferenceValue* stored = store.find(key);
+    const std::string* name = stored ? std::get_if<std::string>(stored) : nullptr;
+    if (stored == nullptr || (name && name->empty())) {
+        set(fallback);
+        return fallback;
+    }
+    if (name) {
+        if (const std::optional<Enum> value = named(*name)) {
             cache = *value;
             return cache;
         }
-        Log::error("the preference \"" + std::string(key) + "\" holds the unknown name \"" + stored +
-                   "\"; using " + std::string(GameSettings::nameOf(fallback)));
+        store.reject(key, "holds the unknown name \"" + *name + "\"");
+    } else {
+        store.reject(key, "holds a " + std::string(typeName(typeOf(*stored))) + ", not a name");
     }
-    set(fallback);
+    cache = fallback;
     return fallback;
 }
 

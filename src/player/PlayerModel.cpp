@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -20,6 +21,10 @@ constexpr KeyTriple forwardKeys{"last_forward", "last_forward_1", "last_forward_
 constexpr std::string_view sceneNameKey = "SceneName";
 constexpr std::string_view defaultSceneName = "Mountains";
 
+// A direction is a unit vector; a little room for rounding.
+constexpr float unitLimit = 1.001f;
+constexpr std::int32_t largestCount = std::numeric_limits<std::int32_t>::max();
+
 void writeVector(const KeyTriple& keys, Vec3 value) {
     PreferenceStore& store = PreferenceStore::current();
     store.setFloat(keys[0], value.x);
@@ -27,10 +32,24 @@ void writeVector(const KeyTriple& keys, Vec3 value) {
     store.setFloat(keys[2], value.z);
 }
 
-Vec3 readVector(const KeyTriple& keys, Vec3 defaults) {
-    const PreferenceStore& store = PreferenceStore::current();
-    return {store.getFloat(keys[0], defaults.x), store.getFloat(keys[1], defaults.y),
-            store.getFloat(keys[2], defaults.z)};
+// Each missing component falls back to the default's on its own. A stored component that is no number
+// within the limit makes the whole saved vector unusable: a truck placed by the two good ones and a
+// default could stand inside a hill.
+Vec3 readVector(const KeyTriple& keys, Vec3 defaults, float limit) {
+    PreferenceStore& store = PreferenceStore::current();
+    Vec3 result = defaults;
+    for (int i = 0; i < 3; ++i) {
+        if (!store.hasKey(keys[i])) {
+            continue;
+        }
+        const float value =
+            store.getFloatWithin(keys[i], -limit, limit, std::numeric_limits<float>::quiet_NaN());
+        if (std::isnan(value)) {
+            return defaults;
+        }
+        result[i] = value;
+    }
+    return result;
 }
 
 // Money is a 32-bit number; a sum beyond its range stops at the end of the range instead of
@@ -69,7 +88,8 @@ PlayerModel::PlayerModel() {
 
 std::int32_t PlayerModel::money() {
     if (moneyCache_ == -1) {
-        moneyCache_ = PreferenceStore::current().getInt("money", GameSettings::defaultMoney);
+        moneyCache_ =
+            PreferenceStore::current().getIntWithin("money", 0, largestCount, GameSettings::defaultMoney);
     }
     return moneyCache_;
 }
@@ -92,7 +112,8 @@ bool PlayerModel::spendMoney(std::int32_t value) {
 }
 
 std::int32_t PlayerModel::getTotalExperience() const {
-    return PreferenceStore::current().getInt("total_experience", GameSettings::defaultExperience);
+    return PreferenceStore::current().getIntWithin("total_experience", 0, largestCount,
+                                                   GameSettings::defaultExperience);
 }
 
 void PlayerModel::setTotalExperience(std::int32_t starCount) {
@@ -104,7 +125,7 @@ void PlayerModel::setLastPosition(Vec3 position) {
 }
 
 Vec3 PlayerModel::getLastPosition(Vec3 defaultPosition) const {
-    return readVector(positionKeys, defaultPosition);
+    return readVector(positionKeys, defaultPosition, worldLimit);
 }
 
 void PlayerModel::setLastRotation(Vec3 eulerAngles) {
@@ -112,7 +133,7 @@ void PlayerModel::setLastRotation(Vec3 eulerAngles) {
 }
 
 Vec3 PlayerModel::getLastRotation(Vec3 defaultEulerAngles) const {
-    return readVector(rotationKeys, defaultEulerAngles);
+    return readVector(rotationKeys, defaultEulerAngles, 360.f);
 }
 
 void PlayerModel::setVehicleForward(Vec3 forward) {
@@ -120,7 +141,7 @@ void PlayerModel::setVehicleForward(Vec3 forward) {
 }
 
 Vec3 PlayerModel::getVehicleForward() const {
-    return readVector(forwardKeys, Vec3{0.f});
+    return readVector(forwardKeys, Vec3{0.f}, unitLimit);
 }
 
 std::string PlayerModel::SceneName() const {

@@ -10,8 +10,14 @@ namespace hb {
 
 // The player's money (cached after the first read), total experience and the saved free-roam
 // state. Everything but the money is read from and written to the preference store on each call.
+// A stored value that cannot be one (money or experience below 0, a position that is not a number or
+// lies outside the world) reads as the default and stays stored; see PreferenceStore::reject.
 class PlayerModel {
 public:
+    // No world the game builds reaches this far from the origin on any axis (a section is 1 km
+    // across); farther out floats also lose their centimetres.
+    static constexpr float worldLimit = 16384.f;
+
     // The single model, made on first use. On the first run on a device it stores the default
     // control and speed settings and sends "Install".
     static PlayerModel& instance();
@@ -30,7 +36,8 @@ public:
     void setTotalExperience(std::int32_t starCount);
 
     void setLastPosition(Vec3 position);
-    // Each component falls back to the default's on its own.
+    // Each missing component falls back to the default's on its own; one that is stored but unusable
+    // gives the whole default.
     Vec3 getLastPosition(Vec3 defaultPosition) const;
     void setLastRotation(Vec3 eulerAngles);
     Vec3 getLastRotation(Vec3 defaultEulerAngles) const;

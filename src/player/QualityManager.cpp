@@ -11,9 +11,19 @@ std::string QualityManager::nameOf(QualityMode mode) {
 }
 
 QualityManager::QualityMode QualityManager::currentMode() {
-    const std::string stored = PreferenceStore::current().getString(storeKey, nameOf(defaultMode));
+    PreferenceStore& store = PreferenceStore::current();
+    const PreferenceValue* stored = store.find(storeKey);
+    if (stored == nullptr) {
+        return defaultMode;
+    }
+    const std::string* name = std::get_if<std::string>(stored);
     QualityMode mode = defaultMode;
-    return enumFromName(stored, mode) ? mode : defaultMode;
+    if (name && enumFromName(*name, mode)) {
+        return mode;
+    }
+    store.reject(storeKey, name ? "holds the unknown mode \"" + *name + "\""
+                                : "holds a " + std::string(typeName(typeOf(*stored))) + ", not a mode name");
+    return defaultMode;
 }
 
 void QualityManager::setCurrentMode(QualityMode mode) {
@@ -22,14 +32,29 @@ void QualityManager::setCurrentMode(QualityMode mode) {
 }
 
 void QualityManager::setQualitySettings() {
-    NativeController::trackEvent("quality " + nameOf(currentMode()));
-    setQualitySettings(currentMode());
+    const QualityMode mode = currentMode();
+    NativeController::trackEvent("quality " + nameOf(mode));
+    // A stored name stays as it is, also one this version does not know.
+    if (PreferenceStore::current().hasKey(storeKey)) {
+        apply(mode);
+    } else {
+        setQualitySettings(mode);
+    }
 }
 
 void QualityManager::setQualitySettings(QualityMode mode) {
     if (mode == _currentMode) {
         return;
     }
+    apply(mode);
+    setCurrentMode(mode);
+}
+
+void QualityManager::apply(QualityMode mode) {
+    if (mode == _currentMode) {
+        return;
+    }
+    _currentMode = mode;
     if (mode != QualityMode::NONE) {
         using Filtering = RenderQuality::AnisotropicFiltering;
         QualitySettings::setAntiAliasing(0);
@@ -38,7 +63,6 @@ void QualityManager::setQualitySettings(QualityMode mode) {
                                                  : mode == QualityMode::NORMAL ? Filtering::PerTexture
                                                                                : Filtering::Forced);
     }
-    setCurrentMode(mode);
 }
 
 } // namespace hb

@@ -31,6 +31,9 @@ public:
     static void resetAppliedMode() { _currentMode = QualityMode::NONE; }
 
 private:
+    // Sets the renderer's quality for the mode, without storing it.
+    static void apply(QualityMode mode);
+
     static inline QualityMode _currentMode = QualityMode::NONE;
 };
 

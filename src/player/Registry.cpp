@@ -51,10 +51,21 @@ std::string Registry::getSelectedOrSavedVehicle() {
     if (std::string selected = getSelectedVehicle(); !selected.empty()) {
         return selected;
     }
-    const std::string saved =
-        PreferenceStore::current().getString(savedVehicleKey, Vehicles::instance().getByIndex(0)->name);
-    setSelectedVehicle(saved);
-    return saved;
+    PreferenceStore& store = PreferenceStore::current();
+    const std::string first = Vehicles::instance().getByIndex(0)->name;
+    const PreferenceValue* stored = store.find(savedVehicleKey);
+    const std::string* saved = stored ? std::get_if<std::string>(stored) : nullptr;
+    if (stored == nullptr || (saved && Vehicles::instance().getByName(*saved) != nullptr)) {
+        const std::string name = saved ? *saved : first;
+        setSelectedVehicle(name);
+        return name;
+    }
+    store.reject(savedVehicleKey,
+                 saved ? "names no vehicle of the catalogue (\"" + *saved + "\")"
+                       : "holds a " + std::string(typeName(typeOf(*stored))) + ", not a vehicle name");
+    // Selected for this run only: the stored name stays.
+    setString(std::string(selectedVehicleName), first);
+    return first;
 }
 
 void Registry::clear() {

@@ -38,6 +38,7 @@ public:
     // Stores the name as the saved selection too.
     static void setSelectedVehicle(const std::string& vehicleName);
     // The selection, else the saved one, else the catalogue's first vehicle; selects what it returns.
+    // A saved name that is no vehicle of the catalogue gives the first one, without storing it.
     static std::string getSelectedOrSavedVehicle();
 
     // Forgets every value and the telemetry, as a new run of the application starts without them.

@@ -74,7 +74,7 @@ Routine TruckInput::startUp() {
 
 void TruckInput::chooseLayout() {
     controllType_ = Arrows;
-    switch (PreferenceStore::current().getInt(layoutKey, Arrows)) {
+    switch (PreferenceStore::current().getIntWithin(layoutKey, Arrows, Tilt, Arrows)) {
     case Arrows:
         setActive(arrowControlls, true);
         setActive(steeringWheelControll, false);
@@ -88,8 +88,6 @@ void TruckInput::chooseLayout() {
         setActive(arrowControlls, false);
         setActive(steeringWheelControll, false);
         controllType_ = Tilt;
-        break;
-    default:
         break;
     }
 }

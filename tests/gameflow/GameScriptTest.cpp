@@ -3,6 +3,7 @@
 #include "platform/render/MeshRenderer.hpp"
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 namespace hb::test {
@@ -70,6 +71,20 @@ TEST_F(GameScriptTest, FreeRoamStartsAtTheSavedPose) {
     ASSERT_TRUE(script.vehicle);
     expectNear(script.vehicle->transform().position(), {-40, 3, 7});
     EXPECT_TRUE(sameRotation(script.vehicle->transform().rotation(), math::euler(0, 30, 0)));
+}
+
+// SQLite gives a stored NaN back as NULL, which the store reads as NaN again.
+TEST_F(GameScriptTest, ASavedPositionThatIsNoPlaceInTheWorldStartsAtTheStartPoint) {
+    for (const float x : {std::numeric_limits<float>::quiet_NaN(), 1e38f}) {
+        SCOPED_TRACE(x);
+        player().setLastPosition({x, 3, 7});
+        GameScript& script = startScene(levelOf(Level::GameType::Free));
+        ASSERT_TRUE(script.vehicle);
+        expectNear(script.vehicle->transform().position(), startPoint + Vec3(0, 2, 0));
+        EXPECT_TRUE(loggedStartingWith("the preference \"last_pos_x\" holds "));
+        destroyImmediate(script.gameObject());
+        destroyImmediate(*script.vehicle);
+    }
 }
 
 TEST_F(GameScriptTest, FreeRoamSavesThePoseFromTheFirstFrameAndEveryTwoSeconds) {

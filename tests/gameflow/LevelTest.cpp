@@ -70,6 +70,11 @@ TEST_F(Levels_, ProgressIsStoredUnderTheLevelsId) {
     EXPECT_EQ(store().getInt("is_level_ + 4_passed", -1), 0);
     store().setInt("is_level_ + 4_passed", 3);
     EXPECT_FALSE(level.isPassed()) << "only 1 counts as passed";
+    for (const int stars : {-1, 4}) {
+        store().setInt("experience_4", stars);
+        EXPECT_EQ(level.getExperience(), 0) << stars << " cannot be stars";
+        EXPECT_EQ(store().getInt("experience_4"), stars) << "and stays stored";
+    }
 }
 
 TEST_F(Levels_, TheCatalogueCurrentLevelStartsAtOne) {

@@ -62,16 +62,21 @@ TEST(GameSettings, TheFirstReadIsCachedForTheRun) {
     EXPECT_EQ(GameSettings::getSpeedUnits(), Units::MPH);
 }
 
-TEST(GameSettings, AnUnknownStoredNameIsReportedAndReplaced) {
+// Perhaps a later version's setting: this run uses the fallback, and the stored name stays.
+TEST(GameSettings, AnUnknownStoredNameIsReportedAndKept) {
     for (const char* stored : {"Joystick", "None", "gyro"}) {
         FreshRun run;
         run.store().setString("ControlType", stored);
         EXPECT_EQ(GameSettings::getControlType(), Control::LRButtons) << stored;
-        EXPECT_EQ(run.store().getString("ControlType"), "LRButtons") << stored;
+        EXPECT_EQ(run.store().getString("ControlType"), stored);
         EXPECT_TRUE(logged("the preference \"ControlType\" holds the unknown name \"" + std::string(stored) +
-                           "\"; using LRButtons"))
+                           "\"; the game uses its default this run and keeps the stored value"))
             << stored;
     }
+    FreshRun run;
+    run.store().setInt("SpeedUnits", 2);
+    EXPECT_EQ(GameSettings::getSpeedUnits(), Units::KMH);
+    EXPECT_EQ(run.store().getInt("SpeedUnits"), 2) << "a number where a name belongs stays too";
 }
 
 TEST(GameSettings, TheFixedNumbers) {

@@ -1,10 +1,19 @@
+#include "platform/store/SqliteConnection.hpp"
+#include "platform/store/SqliteStatement.hpp"
 #include "platform/store/TempDir.hpp"
 #include "player/FreshRun.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace hb::test {
 namespace {
+
+std::string storeFileIn(const std::filesystem::path& folder) {
+    return (folder / PreferenceStore::fileName).string();
+}
 
 void expectVec(Vec3 actual, Vec3 expected) {
     EXPECT_FLOAT_EQ(actual.x, expected.x);
@@ -140,6 +149,84 @@ TEST(PlayerModel, DeletingTheSavedPositionsForgetsSectionsAndDirectionToo) {
     EXPECT_EQ(player.SceneName(), "Mountains");
     expectVec(player.getVehicleForward(), {0, 0, 0});
     expectVec(player.getLastPosition({4, 5, 6}), {4, 5, 6});
+}
+
+// A value the game cannot use reads as the default for the run and stays stored.
+TEST(PlayerModel, StoredValuesThatCannotBeWhatTheyStandForReadAsTheDefault) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        PreferenceEntry stored;
+        std::function<void(PlayerModel&)> expect;
+    };
+    const Case cases[] = {
+        {"negative money", {"money", -5}, [](PlayerModel& p) { EXPECT_EQ(p.money(), 50000); }},
+        {"money as text",
+         {"money", std::string("lots")},
+         [](PlayerModel& p) { EXPECT_EQ(p.money(), 50000); }},
+        {"negative experience",
+         {"total_experience", -3},
+         [](PlayerModel& p) { EXPECT_EQ(p.getTotalExperience(), 0); }},
+        {"a position that is not a number",
+         {"last_pos_x", nan},
+         [](PlayerModel& p) {
+             expectVec(p.getLastPosition({7, 8, 9}), {7, 8, 9});
+         }},
+        {"a position far outside the world",
+         {"last_pos_y", 1e38f},
+         [](PlayerModel& p) {
+             expectVec(p.getLastPosition({7, 8, 9}), {7, 8, 9});
+         }},
+        {"an angle beyond a turn",
+         {"last_rot_z", 1e9f},
+         [](PlayerModel& p) {
+             expectVec(p.getLastRotation({0, -180, 0}), {0, -180, 0});
+         }},
+        {"a direction longer than one",
+         {"last_forward_1", 5.f},
+         [](PlayerModel& p) {
+             expectVec(p.getVehicleForward(), {0, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRun run;
+        PlayerModel& player = PlayerModel::instance();
+        player.setLastPosition({1, 2, 3});
+        player.setLastRotation({10, 20, 30});
+        player.setVehicleForward({0, 0, 1});
+        run.store().set(c.stored.key, c.stored.value);
+        Log::clearHistory();
+
+        c.expect(player);
+        EXPECT_TRUE(std::any_of(Log::history().begin(), Log::history().end(), [&](const LogEntry& entry) {
+            return entry.level == LogLevel::Error &&
+                   entry.text.starts_with("the preference \"" + c.stored.key + "\"");
+        })) << "the key is named";
+        ASSERT_NE(run.store().find(c.stored.key), nullptr);
+        EXPECT_EQ(typeOf(*run.store().find(c.stored.key)), typeOf(c.stored.value))
+            << "the stored value stays";
+    }
+}
+
+// The next win adds to the default money; what was stored is set aside, not lost.
+TEST(PlayerModel, MoneyBeyondThirtyTwoBitsIsNotReadAsZeroNorLostUnderTheNextWin) {
+    TempDir folder;
+    PreferenceStore::open(folder.path()).reset();
+    SqliteConnection(storeFileIn(folder.path()))
+        .execute("INSERT INTO preferences VALUES ('money', 'int', 1099511627776)");
+    {
+        FreshRun run(PreferenceStore::open(folder.path()));
+        EXPECT_EQ(PlayerModel::instance().money(), 50000);
+        PlayerModel::instance().earnMoney(1000);
+    }
+    SqliteConnection file(storeFileIn(folder.path()));
+    SqliteStatement money(file, "SELECT value FROM preferences WHERE key = 'money'");
+    ASSERT_TRUE(money.step());
+    EXPECT_EQ(money.columnInt(0), 51000);
+    SqliteStatement setAside(file, "SELECT value FROM set_aside WHERE key = 'money'");
+    ASSERT_TRUE(setAside.step());
+    EXPECT_EQ(setAside.columnInt(0), 1099511627776);
 }
 
 } // namespace

@@ -59,6 +59,14 @@ TEST_F(Quality, EachModeSetsTheFilteringAndTheSameModeAgainChangesNothing) {
     EXPECT_FALSE(PreferenceStore::current().hasKey(QualityManager::storeKey)) << "and nothing is written";
 }
 
+TEST_F(Quality, AnUnknownStoredModeAppliesHighAndStays) {
+    PreferenceStore::current().setString(QualityManager::storeKey, "ULTRA");
+    QualityManager::setQualitySettings();
+    EXPECT_EQ(events(), std::vector<std::string>{"quality HIGH"});
+    EXPECT_EQ(QualitySettings::current().anisotropicFiltering, RenderQuality::AnisotropicFiltering::Forced);
+    EXPECT_EQ(PreferenceStore::current().getString(QualityManager::storeKey), "ULTRA");
+}
+
 TEST(FrameRateBuckets, BoundariesFallIntoTheUpperBucket) {
     const std::vector<std::pair<float, std::string>> cases = {{24.9f, " 0-25"},  {25.0f, " 25-30"},
                                                               {30.0f, " 30-35"}, {35.0f, " 35-40"},

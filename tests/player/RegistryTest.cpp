@@ -45,6 +45,16 @@ TEST(Registry, WithNothingSavedTheFirstCatalogueVehicleIsSelected) {
     EXPECT_EQ(run.store().getString("Memory_SelectedVehicleName"), "Ford F550");
 }
 
+TEST(Registry, ASavedNameThatIsNoVehicleSelectsTheFirstAndStays) {
+    FreshRun run;
+    run.store().setString("Memory_SelectedVehicleName", "Tractor 3000");
+    EXPECT_EQ(Registry::getSelectedOrSavedVehicle(), "Ford F550");
+    EXPECT_EQ(Registry::getSelectedVehicle(), "Ford F550");
+    EXPECT_EQ(run.store().getString("Memory_SelectedVehicleName"), "Tractor 3000");
+    EXPECT_TRUE(logged("the preference \"Memory_SelectedVehicleName\" names no vehicle of the catalogue "
+                       "(\"Tractor 3000\"); the game uses its default this run and keeps the stored value"));
+}
+
 TEST(Registry, AnExistingSelectionIsKept) {
     FreshRun run;
     run.store().setString("Memory_SelectedVehicleName", "Daf XF105");

@@ -38,7 +38,7 @@ TEST_F(TruckInputTest, TheStoredLayoutPicksTheControls) {
         int layout;
     };
     for (const Case c : {Case{-1, true, false, 0}, Case{1, false, true, 1}, Case{2, false, false, 2},
-                         Case{7, true, true, 0}}) {
+                         Case{7, true, false, 0}}) {
         if (c.stored >= 0) {
             PreferenceStore::current().setInt(TruckInput::layoutKey, c.stored);
         }

@@ -4,6 +4,7 @@
 #include "platform/store/PreferenceStore.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace hb {
 
@@ -25,23 +26,31 @@ int BestTimeStore::levelIndex() {
     return PreferenceStore::current().getInt("LevelID", 0);
 }
 
-void BestTimeStore::saveBestTime() {
+std::optional<BestTimeStore::BestTime> BestTimeStore::storedBest() {
     auto& store = PreferenceStore::current();
     const std::string index = std::to_string(levelIndex());
     if (store.getInt("First" + index, 0) != storedFlag) {
-        store.setFloat("Minutes" + index, minutes_);
-        store.setFloat("Seconds" + index, seconds_);
-        store.setInt("First" + index, storedFlag);
+        return std::nullopt;
+    }
+    constexpr float none = std::numeric_limits<float>::quiet_NaN();
+    const float minutes = store.getFloatWithin("Minutes" + index, 0, mostMinutes, none);
+    const float seconds = store.getFloatWithin("Seconds" + index, 0, 60, none);
+    if (std::isnan(minutes) || std::isnan(seconds)) {
+        return std::nullopt;
+    }
+    return BestTime{minutes, seconds};
+}
+
+void BestTimeStore::saveBestTime() {
+    const std::optional<BestTime> best = storedBest();
+    if (best && (best->minutes < minutes_ || (best->minutes == minutes_ && best->seconds <= seconds_))) {
         return;
     }
-    const float bestMinutes = store.getFloat("Minutes" + index, 0);
-    if (bestMinutes == minutes_ && store.getFloat("Seconds" + index, 0) > seconds_) {
-        store.setFloat("Seconds" + index, seconds_);
-    }
-    if (bestMinutes > minutes_) {
-        store.setFloat("Minutes" + index, minutes_);
-        store.setFloat("Seconds" + index, seconds_);
-    }
+    auto& store = PreferenceStore::current();
+    const std::string index = std::to_string(levelIndex());
+    store.setFloat("Minutes" + index, minutes_);
+    store.setFloat("Seconds" + index, seconds_);
+    store.setInt("First" + index, storedFlag);
 }
 
 std::string BestTimeStore::timeText(float minutes, float seconds) {
@@ -53,9 +62,8 @@ std::string BestTimeStore::timeText(float minutes, float seconds) {
 }
 
 std::string BestTimeStore::readBestTime() const {
-    const auto& store = PreferenceStore::current();
-    const std::string index = std::to_string(levelIndex());
-    return timeText(store.getFloat("Minutes" + index, 0), store.getFloat("Seconds" + index, 0));
+    const BestTime best = storedBest().value_or(BestTime{0, 0});
+    return timeText(best.minutes, best.seconds);
 }
 
 std::string BestTimeStore::readCurrentTime() const {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.hpp"
 
+#include <optional>
 #include <string>
 
 namespace hb {
@@ -35,7 +36,16 @@ public:
     static std::string timeText(float minutes, float seconds);
 
 private:
+    struct BestTime {
+        float minutes;
+        float seconds;
+    };
+    // A best time longer than this cannot be stored by a run of the game.
+    static constexpr float mostMinutes = 1e6f;
+
     static int levelIndex();
+    // None while no whole best time is stored: a stored time that is no time at all counts as none.
+    static std::optional<BestTime> storedBest();
     double startTime_ = 0;
     float minutes_ = 0;
     float seconds_ = 0;

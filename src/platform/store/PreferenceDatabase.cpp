@@ -1,28 +1,18 @@
 #include "platform/store/PreferenceDatabase.hpp"
 
-#include "platform/core/Log.hpp"
-#include "platform/store/SqliteError.hpp"
+#include "platform/store/LogOwnership.hpp"
 #include "platform/store/StoreMigrations.hpp"
 
-#include <array>
-#include <limits>
+#include <random>
 #include <sqlite3.h>
-#include <string_view>
 
 namespace hb {
 namespace {
 
-// Indexed by PreferenceType.
-constexpr std::array<std::string_view, 3> typeNames = {"int", "float", "string"};
-
-std::string_view typeName(const PreferenceValue& value) {
-    return typeNames[static_cast<std::size_t>(typeOf(value))];
-}
-
-int schemaVersion(SqliteConnection& connection) {
-    SqliteStatement query(connection, "PRAGMA user_version");
+std::int64_t pragmaValue(SqliteConnection& connection, const char* pragma) {
+    SqliteStatement query(connection, pragma);
     query.step();
-    return static_cast<int>(query.columnInt(0));
+    return query.columnInt(0);
 }
 
 void quickCheck(SqliteConnection& connection) {
@@ -36,12 +26,12 @@ void quickCheck(SqliteConnection& connection) {
 
 void migrate(SqliteConnection& connection) {
     auto migrations = storeMigrations();
-    int version = schemaVersion(connection);
-    int latest = migrations.back().version;
+    const auto version = pragmaValue(connection, "PRAGMA user_version");
+    const int latest = migrations.back().version;
     if (version > latest) {
-        throw SqliteError(SQLITE_ERROR, "schema version " + std::to_string(version) +
-                                            " is newer than this build knows (" + std::to_string(latest) +
-                                            ")");
+        throw NewerSchemaError(SQLITE_ERROR, "it was made by a newer version of the game (schema version " +
+                                                 std::to_string(version) + ", this one knows " +
+                                                 std::to_string(latest) + ")");
     }
     for (const auto& migration : migrations) {
         if (migration.version <= version) {
@@ -55,8 +45,27 @@ void migrate(SqliteConnection& connection) {
     }
 }
 
-std::unique_ptr<SqliteConnection> openChecked(const std::string& path) {
+// Each store carries a random id in its header, and writes it at every opening, so that the
+// write-ahead log of any session holds the store's first page with it: a log found beside another
+// file then shows that it does not belong there (see checkLogBelongsToFile).
+void markAsThisStore(SqliteConnection& connection) {
+    auto id = pragmaValue(connection, "PRAGMA application_id");
+    while (id == 0) {
+        id = static_cast<std::int32_t>(std::random_device{}());
+    }
+    connection.execute(("PRAGMA application_id = " + std::to_string(id)).c_str());
+}
+
+std::unique_ptr<SqliteConnection> openChecked(const std::string& path,
+                                              std::chrono::milliseconds busyTimeout) {
+    if (path != ":memory:") {
+        checkLogBelongsToFile(path);
+    }
     auto connection = std::make_unique<SqliteConnection>(path);
+    connection->setBusyTimeout(busyTimeout);
+    if (!connection->writable()) {
+        throw SqliteError(SQLITE_READONLY, "the file is read-only");
+    }
     // WAL with synchronous FULL: a commit is on disk when it returns, and a crash at any moment
     // leaves the last committed transaction. The pragma is also the first read of the file, so a
     // file that is not a database fails here.
@@ -64,21 +73,8 @@ std::unique_ptr<SqliteConnection> openChecked(const std::string& path) {
     connection->execute("PRAGMA synchronous = FULL");
     quickCheck(*connection);
     migrate(*connection);
+    markAsThisStore(*connection);
     return connection;
-}
-
-PreferenceValue readValue(const SqliteStatement& row, PreferenceType type) {
-    switch (type) {
-    case PreferenceType::Int:
-        return static_cast<std::int32_t>(row.columnInt(2));
-    case PreferenceType::Float:
-        // SQLite keeps a NaN as NULL.
-        return row.columnIsNull(2) ? std::numeric_limits<float>::quiet_NaN()
-                                   : static_cast<float>(row.columnDouble(2));
-    case PreferenceType::String:
-        break;
-    }
-    return row.columnText(2);
 }
 
 void bindValue(SqliteStatement& statement, int index, const PreferenceValue& value) {
@@ -98,39 +94,32 @@ void bindValue(SqliteStatement& statement, int index, const PreferenceValue& val
 
 } // namespace
 
-PreferenceDatabase::PreferenceDatabase(const std::string& path)
-    : connection_(openChecked(path))
+PreferenceDatabase::PreferenceDatabase(const std::string& path, std::chrono::milliseconds busyTimeout)
+    : connection_(openChecked(path, busyTimeout))
     , upsert_(*connection_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)")
     , remove_(*connection_, "DELETE FROM preferences WHERE key = ?1")
-    , removeAll_(*connection_, "DELETE FROM preferences") {}
+    , removeAll_(*connection_, "DELETE FROM preferences")
+    , setAside_(*connection_,
+                "INSERT INTO set_aside (key, type, value, reason, set_aside_at) "
+                "SELECT key, type, value, ?2, datetime('now') FROM preferences WHERE key = ?1") {}
 
-std::vector<PreferenceEntry> PreferenceDatabase::loadAll() {
-    std::vector<PreferenceEntry> entries;
-    SqliteStatement select(*connection_, "SELECT key, type, value FROM preferences");
-    while (select.step()) {
-        std::string key = select.columnText(0);
-        std::string type = select.columnText(1);
-        std::size_t typeIndex = 0;
-        while (typeIndex < typeNames.size() && typeNames[typeIndex] != type) {
-            ++typeIndex;
-        }
-        if (typeIndex == typeNames.size()) {
-            Log::warning("preference \"" + key + "\" has the unknown type \"" + type + "\"; ignored");
-            continue;
-        }
-        entries.push_back({std::move(key), readValue(select, static_cast<PreferenceType>(typeIndex))});
-    }
-    return entries;
+PreferenceRows PreferenceDatabase::loadAll() {
+    return readPreferenceRows(*connection_);
 }
 
-void PreferenceDatabase::apply(const PreferenceChanges& changes) {
+void PreferenceDatabase::apply(const PreferenceChanges& changes, const Rejected& rejected) {
     connection_->transaction([&] {
+        for (const auto& [key, reason] : rejected) {
+            if (changes.erasesAll() || changes.writes().contains(key)) {
+                setAside_.bindText(1, key).bindText(2, reason).run();
+            }
+        }
         if (changes.erasesAll()) {
             removeAll_.run();
         }
         for (const auto& [key, value] : changes.writes()) {
             if (value) {
-                upsert_.bindText(1, key).bindText(2, typeName(*value));
+                upsert_.bindText(1, key).bindText(2, typeName(typeOf(*value)));
                 bindValue(upsert_, 3, *value);
                 upsert_.run();
             } else {

@@ -2,82 +2,178 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/store/DamagedFile.hpp"
+#include "platform/store/LogOwnership.hpp"
 #include "platform/store/PreferenceDatabase.hpp"
-#include "platform/store/SqliteError.hpp"
+#include "platform/store/StoreCopy.hpp"
 
 #include <SDL.h>
+#include <charconv>
+#include <cmath>
 
 namespace hb {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* prefOrganisation = "haulbound";
 constexpr const char* prefApplication = "haulbound";
-constexpr const char* notSavedNote = "; preferences will not be saved this run";
+// The first write of a frame may wait this long for another program to let go of the file; a retry
+// does not wait, so that a locked store does not hold up every frame.
+constexpr std::chrono::milliseconds commitWait{1000};
+constexpr std::chrono::milliseconds retryWait{0};
 
 std::unique_ptr<PreferenceStore>& currentSlot() {
     static std::unique_ptr<PreferenceStore> store;
     return store;
 }
 
+std::string numberText(float value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+std::string typeText(const PreferenceValue& value) {
+    return std::string(typeName(typeOf(value)));
+}
+
 } // namespace
 
-PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceDatabase> database, std::filesystem::path filePath)
-    : database_(std::move(database))
-    , filePath_(std::move(filePath)) {
-    for (auto& entry : database_->loadAll()) {
-        values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
-    }
-}
+PreferenceStore::PreferenceStore(fs::path filePath)
+    : filePath_(std::move(filePath)) {}
 
 PreferenceStore::~PreferenceStore() {
+    if (!database_ && retrying_ && !pending_.empty()) {
+        reopen();
+    }
     commitFrame();
+    if (!pending_.empty()) {
+        std::string keys;
+        for (const auto& [key, value] : pending_.writes()) {
+            keys += (keys.empty() ? "" : ", ") + key;
+        }
+        Log::error("the preference store " + filePath_.string() +
+                   " could not be saved; this run's changes are lost" +
+                   (pending_.erasesAll() ? " (deleting everything)" : "") +
+                   (keys.empty() ? "" : ": " + keys));
+    }
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::load(const std::filesystem::path& file) {
-    return std::unique_ptr<PreferenceStore>(
-        new PreferenceStore(std::make_unique<PreferenceDatabase>(file.string()), file));
-}
-
-std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::path& dataDir) {
-    std::error_code folderError;
-    std::filesystem::create_directories(dataDir, folderError);
-    if (folderError) {
-        Log::error("cannot create the data folder " + dataDir.string() + ": " + folderError.message() +
-                   notSavedNote);
-        return openInMemory();
-    }
-    const std::filesystem::path file = dataDir / fileName;
-    try {
-        return load(file);
-    } catch (const SqliteError& error) {
-        if (error.busy()) {
-            Log::error("the preference store " + file.string() + " is in use by another process (" +
-                       error.what() + ")" + notSavedNote);
-            return openInMemory();
-        }
-        std::filesystem::path movedTo;
-        try {
-            movedTo = moveAsideDamaged(file);
-        } catch (const std::filesystem::filesystem_error& moveError) {
-            Log::error("the preference store " + file.string() + " cannot be used (" + error.what() +
-                       ") nor moved aside (" + moveError.code().message() + ")" + notSavedNote);
-            return openInMemory();
-        }
-        Log::error("the preference store " + file.string() + " is damaged (" + error.what() +
-                   "); moved it to " + movedTo.string() + " and started a fresh store");
-    }
-    try {
-        return load(file);
-    } catch (const SqliteError& error) {
-        Log::error("cannot create the preference store " + file.string() + " (" + error.what() + ")" +
-                   notSavedNote);
-        return openInMemory();
-    }
+std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& dataDir) {
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(dataDir / fileName));
+    store->openFile();
+    return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::openInMemory() {
-    return std::unique_ptr<PreferenceStore>(
-        new PreferenceStore(std::make_unique<PreferenceDatabase>(":memory:"), {}));
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore({}));
+    store->database_ = std::make_unique<PreferenceDatabase>(":memory:", commitWait);
+    return store;
+}
+
+void PreferenceStore::openFile() {
+    std::error_code folderError;
+    fs::create_directories(filePath_.parent_path(), folderError);
+    if (folderError) {
+        Log::error("cannot create the data folder " + filePath_.parent_path().string() + ": " +
+                   folderError.message() + "; progress will be saved once it can be");
+        stopSaving(true);
+        return;
+    }
+    if (std::error_code ignored; fs::exists(filePath_, ignored) && !fs::is_regular_file(filePath_, ignored)) {
+        recoverDamaged("it is not a file", false);
+        return;
+    }
+    try {
+        auto database = std::make_unique<PreferenceDatabase>(filePath_.string(), commitWait);
+        take(database->loadAll());
+        database_ = std::move(database);
+    } catch (const NewerSchemaError& error) {
+        readWithoutWriting(error.what(), false);
+    } catch (const ForeignLogError& error) {
+        recoverDamaged(error.what(), false);
+    } catch (const SqliteError& error) {
+        if (error.damaged()) {
+            recoverDamaged(error.what(), true);
+        } else {
+            readWithoutWriting(error.what(), true);
+        }
+    }
+}
+
+void PreferenceStore::recoverDamaged(const std::string& damage, bool withLog) {
+    std::string unreadable;
+    PreferenceRows rows = readStoreCopy(filePath_, withLog, unreadable);
+    // Rows that do not fit their type stay in the moved file with the rest.
+    rows.rejected.clear();
+    const std::string kept = std::to_string(rows.entries.size()) + " preferences that still read";
+    fs::path movedTo;
+    try {
+        movedTo = moveAsideDamaged(filePath_);
+    } catch (const fs::filesystem_error& moveError) {
+        Log::error("the preference store " + filePath_.string() + " is damaged (" + damage +
+                   ") and cannot be moved aside (" + moveError.code().message() + "); using the " + kept +
+                   ", nothing is saved this run");
+        take(std::move(rows));
+        stopSaving(false);
+        return;
+    }
+    Log::error("the preference store " + filePath_.string() + " is damaged (" + damage + "); moved it to " +
+               movedTo.string() + " and started a fresh store with the " + kept);
+    for (const auto& entry : rows.entries) {
+        pending_.set(entry.key, entry.value);
+    }
+    take(std::move(rows));
+    try {
+        database_ = std::make_unique<PreferenceDatabase>(filePath_.string(), commitWait);
+    } catch (const SqliteError& error) {
+        Log::error("cannot create the preference store " + filePath_.string() + " (" + error.what() +
+                   "); progress will be saved once it can be");
+        stopSaving(true);
+        return;
+    }
+    commitFrame();
+}
+
+void PreferenceStore::readWithoutWriting(const std::string& reason, bool retry) {
+    std::string unreadable;
+    PreferenceRows rows = readStoreCopy(filePath_, true, unreadable);
+    Log::error("the preference store " + filePath_.string() + " cannot be written (" + reason + "); read " +
+               std::to_string(rows.entries.size()) + " preferences from it" +
+               (unreadable.empty() ? "" : " (the rest does not read: " + unreadable + ")") +
+               (retry ? "; progress will be saved once it can be" : "; nothing is saved this run"));
+    take(std::move(rows));
+    stopSaving(retry);
+}
+
+void PreferenceStore::take(PreferenceRows rows) {
+    for (auto& entry : rows.entries) {
+        values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
+    }
+    for (const auto& rejected : rows.rejected) {
+        reject(rejected.key, rejected.reason);
+    }
+}
+
+void PreferenceStore::stopSaving(bool retry) {
+    database_.reset();
+    saving_ = false;
+    retrying_ = retry;
+    lastAttempt_ = Clock::now();
+}
+
+bool PreferenceStore::reopen() {
+    lastAttempt_ = Clock::now();
+    std::error_code folderError;
+    fs::create_directories(filePath_.parent_path(), folderError);
+    if (folderError) {
+        return false;
+    }
+    try {
+        database_ = std::make_unique<PreferenceDatabase>(filePath_.string(), retryWait);
+    } catch (const SqliteError&) {
+        return false;
+    }
+    return true;
 }
 
 std::filesystem::path PreferenceStore::defaultDataDir() {
@@ -127,6 +223,50 @@ std::string PreferenceStore::getString(std::string_view key, const std::string& 
 const PreferenceValue* PreferenceStore::find(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;
+}
+
+std::int32_t PreferenceStore::getIntWithin(std::string_view key, std::int32_t min, std::int32_t max,
+                                           std::int32_t defaultValue) {
+    const PreferenceValue* value = find(key);
+    if (value == nullptr) {
+        return defaultValue;
+    }
+    const auto* number = std::get_if<std::int32_t>(value);
+    if (number == nullptr) {
+        reject(key, "holds a " + typeText(*value) + ", not an int");
+    } else if (*number < min || *number > max) {
+        reject(key, "holds " + std::to_string(*number) + ", outside " + std::to_string(min) + " to " +
+                        std::to_string(max));
+    } else {
+        return *number;
+    }
+    return defaultValue;
+}
+
+float PreferenceStore::getFloatWithin(std::string_view key, float min, float max, float defaultValue) {
+    const PreferenceValue* value = find(key);
+    if (value == nullptr) {
+        return defaultValue;
+    }
+    const auto* number = std::get_if<float>(value);
+    if (number == nullptr) {
+        reject(key, "holds a " + typeText(*value) + ", not a float");
+    } else if (!(*number >= min && *number <= max)) { // false for a NaN too
+        reject(key,
+               "holds " + numberText(*number) + ", outside " + numberText(min) + " to " + numberText(max));
+    } else {
+        return *number;
+    }
+    return defaultValue;
+}
+
+void PreferenceStore::reject(std::string_view key, const std::string& reason) {
+    if (rejected_.contains(key)) {
+        return;
+    }
+    rejected_.emplace(std::string(key), reason);
+    Log::error("the preference \"" + std::string(key) + "\" " + reason +
+               "; the game uses its default this run and keeps the stored value");
 }
 
 void PreferenceStore::setInt(std::string_view key, std::int32_t value) {
@@ -179,19 +319,29 @@ void PreferenceStore::commitFrame() {
     if (pending_.empty()) {
         return;
     }
-    try {
-        database_->apply(pending_);
-    } catch (const SqliteError& error) {
-        // Logged once per run of failures; the writes stay pending and go with the next frame.
-        if (!commitFailing_) {
-            Log::error("cannot save the preference store " + filePath_.string() + " (" + error.what() +
-                       "); trying again every frame");
-        }
-        commitFailing_ = true;
+    if (!database_ && !(retrying_ && Clock::now() >= lastAttempt_ + retryInterval_ && reopen())) {
         return;
     }
-    commitFailing_ = false;
+    try {
+        database_->apply(pending_, rejected_);
+    } catch (const SqliteError& error) {
+        if (saving_) {
+            Log::error("cannot save the preference store " + filePath_.string() + " (" + error.what() +
+                       "); progress will be saved once it can be");
+        }
+        stopSaving(true);
+        return;
+    }
+    // The rejected values the commit wrote over are in set_aside now.
+    std::erase_if(rejected_, [&](const auto& entry) {
+        return pending_.erasesAll() || pending_.writes().contains(entry.first);
+    });
     pending_.clear();
+    if (!saving_) {
+        Log::info("the preference store " + filePath_.string() + " is saved again");
+        database_->setBusyTimeout(commitWait);
+        saving_ = true;
+    }
 }
 
 } // namespace hb

@@ -3,6 +3,7 @@
 #include "platform/store/PreferenceChanges.hpp"
 #include "platform/store/PreferenceValue.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 namespace hb {
 
 class PreferenceDatabase;
+struct PreferenceRows;
 
 // The player's persistent preferences: a map from a key to one typed value (32-bit int, float or
 // string), kept in an SQLite file in the data folder.
@@ -24,17 +26,21 @@ class PreferenceDatabase;
 // write is durable by the end of the frame that made it. A frame's writes are committed in one
 // transaction: after a crash at any moment the file holds the state after some whole frame.
 //
+// When the file cannot be written (a read-only file or folder, another program holding it, a file of
+// a newer version of the game) the store still holds what the file holds, keeps this run's writes and
+// tells so through saving(); it tries again every retryInterval and saves them once it can.
+//
 // Reads are served from memory. Used from the main thread only.
 class PreferenceStore {
 public:
     static constexpr std::string_view fileName = "prefs.sqlite";
 
-    // Opens DATA_DIR/prefs.sqlite, creating the folder and the file when missing. A file that cannot
-    // be opened or is damaged is moved aside (see moveAsideDamaged) with an error logged, and a fresh
-    // store starts. When no file can be used at all, the error is logged and the store lives in
-    // memory for this run. Never returns null.
+    // Opens DATA_DIR/prefs.sqlite, creating the folder and the file when missing. A damaged file is
+    // moved aside (see moveAsideDamaged) after the rows that still read are copied out, and a fresh
+    // store starts with them. A file that cannot be written is read through a copy; a newer version's
+    // file is never written. Every such case is logged as an error. Never returns null.
     static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& dataDir);
-    // A store that is never saved, for tests and for when the data folder is unusable.
+    // A store that is never saved, for tests.
     static std::unique_ptr<PreferenceStore> openInMemory();
     // The user's data folder for the game (created if needed); the working directory, with an
     // error logged, when the system has none.
@@ -46,7 +52,7 @@ public:
     static PreferenceStore& current();
     static void setCurrent(std::unique_ptr<PreferenceStore> store);
 
-    // Commits the writes of the unfinished frame.
+    // Commits the writes of the unfinished frame; logs the keys whose changes could not be saved.
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -57,6 +63,16 @@ public:
     std::string getString(std::string_view key, const std::string& defaultValue = "") const;
     // The stored value whatever its type; null when the key is missing.
     const PreferenceValue* find(std::string_view key) const;
+
+    // Checked reads: the stored value when it has the type and lies in [min, max]; the default when
+    // the key is missing. Any other stored value (also a NaN) reads as the default and is rejected.
+    std::int32_t getIntWithin(std::string_view key, std::int32_t min, std::int32_t max,
+                              std::int32_t defaultValue);
+    float getFloatWithin(std::string_view key, float min, float max, float defaultValue);
+    // The game cannot use the value stored under the key: logged once with the key and the reason.
+    // The value stays in the file until the game writes the key, and is then kept in the file's
+    // set_aside table, for the player to get back.
+    void reject(std::string_view key, const std::string& reason);
 
     // A set replaces the key's value and its type.
     void setInt(std::string_view key, std::int32_t value);
@@ -72,24 +88,38 @@ public:
     std::vector<PreferenceEntry> entries() const;
 
     // Makes this frame's writes durable, in one transaction. A frame without writes costs nothing.
-    // When the file cannot be written the error is logged and the writes are tried again next frame.
+    // When the file cannot be written the error is logged, saving() turns false, and the writes are
+    // kept and tried again, at most once per retryInterval.
     void commitFrame();
+    // False while writes cannot reach the file.
+    bool saving() const { return saving_; }
+    void setRetryInterval(std::chrono::milliseconds interval) { retryInterval_ = interval; }
 
     // The store's file; empty for a store in memory.
     const std::filesystem::path& filePath() const { return filePath_; }
 
 private:
-    PreferenceStore(std::unique_ptr<PreferenceDatabase> database, std::filesystem::path filePath);
-    static std::unique_ptr<PreferenceStore> load(const std::filesystem::path& file);
+    using Clock = std::chrono::steady_clock;
 
+    explicit PreferenceStore(std::filesystem::path filePath);
+    void openFile();
+    void recoverDamaged(const std::string& damage, bool withLog);
+    void readWithoutWriting(const std::string& reason, bool retry);
+    void take(PreferenceRows rows);
+    void stopSaving(bool retry);
+    bool reopen();
     template <class T>
     T getAs(std::string_view key, T defaultValue) const;
 
-    std::unique_ptr<PreferenceDatabase> database_;
+    std::unique_ptr<PreferenceDatabase> database_; // null while the file cannot be written
     std::filesystem::path filePath_;
     std::map<std::string, PreferenceValue, std::less<>> values_;
     PreferenceChanges pending_;
-    bool commitFailing_ = false;
+    std::map<std::string, std::string, std::less<>> rejected_; // key -> reason
+    bool saving_ = true;
+    bool retrying_ = false;
+    std::chrono::milliseconds retryInterval_{2000};
+    Clock::time_point lastAttempt_{};
 };
 
 } // namespace hb

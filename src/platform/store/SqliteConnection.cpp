@@ -7,8 +7,7 @@
 namespace hb {
 namespace {
 
-// How long a write waits for another connection (another instance of the game) to finish.
-constexpr int busyTimeoutMs = 1000;
+constexpr std::chrono::milliseconds defaultBusyTimeout{1000};
 
 } // namespace
 
@@ -22,11 +21,19 @@ SqliteConnection::SqliteConnection(const std::string& path) {
         throw SqliteError(rc, "cannot open: " + message);
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    setBusyTimeout(defaultBusyTimeout);
 }
 
 SqliteConnection::~SqliteConnection() {
     sqlite3_close(db_);
+}
+
+void SqliteConnection::setBusyTimeout(std::chrono::milliseconds timeout) {
+    sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));
+}
+
+bool SqliteConnection::writable() const {
+    return sqlite3_db_readonly(db_, "main") == 0;
 }
 
 void SqliteConnection::execute(const char* sql) {

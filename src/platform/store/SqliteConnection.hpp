@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 struct sqlite3;
@@ -9,11 +10,17 @@ namespace hb {
 // One open SQLite database; every failure throws SqliteError.
 class SqliteConnection {
 public:
-    // Opens the file for reading and writing, creating it when missing.
+    // Opens the file for reading and writing, creating it when missing. A file the system lets us only
+    // read opens too; writable() tells.
     explicit SqliteConnection(const std::string& path);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // How long a statement waits for another connection (another copy of the game) to let go of its
+    // lock before it fails as busy.
+    void setBusyTimeout(std::chrono::milliseconds timeout);
+    bool writable() const;
 
     // Runs SQL without parameters; result rows are ignored.
     void execute(const char* sql);

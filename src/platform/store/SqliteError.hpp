@@ -13,6 +13,8 @@ public:
     int code() const { return code_; }
     // Another connection holds the lock: the file is in use, not damaged.
     bool busy() const;
+    // The file is not a database, or no longer a whole one.
+    bool damaged() const;
 
 private:
     int code_;

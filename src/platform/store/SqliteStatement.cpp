@@ -54,8 +54,19 @@ void SqliteStatement::reset() {
     sqlite3_clear_bindings(statement_);
 }
 
-bool SqliteStatement::columnIsNull(int index) const {
-    return sqlite3_column_type(statement_, index) == SQLITE_NULL;
+SqliteColumnType SqliteStatement::columnType(int index) const {
+    switch (sqlite3_column_type(statement_, index)) {
+    case SQLITE_INTEGER:
+        return SqliteColumnType::Integer;
+    case SQLITE_FLOAT:
+        return SqliteColumnType::Real;
+    case SQLITE_TEXT:
+        return SqliteColumnType::Text;
+    case SQLITE_BLOB:
+        return SqliteColumnType::Blob;
+    default:
+        return SqliteColumnType::Null;
+    }
 }
 
 std::int64_t SqliteStatement::columnInt(int index) const {

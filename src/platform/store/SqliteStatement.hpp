@@ -10,6 +10,9 @@ namespace hb {
 
 class SqliteConnection;
 
+// What a column of the current row holds; SQLite keeps a NaN as Null.
+enum class SqliteColumnType { Integer, Real, Text, Blob, Null };
+
 // A prepared statement. Values only ever reach SQL through the bind functions.
 class SqliteStatement {
 public:
@@ -31,7 +34,7 @@ public:
     void reset();
 
     // Columns of the current row, numbered from 0.
-    bool columnIsNull(int index) const;
+    SqliteColumnType columnType(int index) const;
     std::int64_t columnInt(int index) const;
     double columnDouble(int index) const;
     std::string columnText(int index) const;

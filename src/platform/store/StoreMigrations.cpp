@@ -10,6 +10,14 @@ constexpr StoreMigration migrations[] = {
         "  type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
         "  value"
         ") WITHOUT ROWID"},
+    // Stored values the game could not use, kept here when the game writes over them.
+    {2, "CREATE TABLE set_aside ("
+        "  key TEXT NOT NULL,"
+        "  type TEXT,"
+        "  value,"
+        "  reason TEXT NOT NULL,"
+        "  set_aside_at TEXT NOT NULL"
+        ")"},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/store/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace hb::test {
 namespace {
@@ -64,6 +65,15 @@ TEST_F(BestTimes, OnlyABetterRunReplacesTheBest) {
         EXPECT_FLOAT_EQ(PreferenceStore::current().getFloat("Minutes3"), c.minutes);
         EXPECT_FLOAT_EQ(PreferenceStore::current().getFloat("Seconds3"), c.seconds);
     }
+}
+
+TEST_F(BestTimes, AStoredBestThatIsNoTimeCountsAsNone) {
+    storeBest(std::numeric_limits<float>::quiet_NaN(), 10);
+    EXPECT_EQ(store->readBestTime(), "00:00");
+    runFor(190.5);
+    store->saveBestTime();
+    EXPECT_FLOAT_EQ(PreferenceStore::current().getFloat("Minutes3"), 3);
+    EXPECT_FLOAT_EQ(PreferenceStore::current().getFloat("Seconds3"), 10);
 }
 
 TEST(BestTimeText, TwoDigitsEachAndLongMinutesInFull) {

@@ -1,5 +1,6 @@
 #include "platform/store/PreferenceStore.hpp"
 
+#include "StoreFiles.hpp"
 #include "TempDir.hpp"
 
 #include <cmath>
@@ -7,20 +8,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
-#include <map>
 
-namespace hb {
+namespace hb::test {
 namespace {
-
-using Contents = std::map<std::string, PreferenceValue>;
-
-Contents contentsOf(const PreferenceStore& store) {
-    Contents contents;
-    for (const auto& entry : store.entries()) {
-        contents.emplace(entry.key, entry.value);
-    }
-    return contents;
-}
 
 constexpr std::int32_t intDefault = -7;
 constexpr float floatDefault = -7.5f;
@@ -229,4 +219,4 @@ TEST(PreferenceStore, DefaultDataDirIsInTheUsersDataFolder) {
 }
 
 } // namespace
-} // namespace hb
+} // namespace hb::test
