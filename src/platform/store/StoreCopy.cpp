@@ -20,13 +20,22 @@ fs::path withSuffix(const fs::path& file, const char* suffix) {
     return result;
 }
 
-fs::path privateFolder() {
-    std::string pattern = (fs::temp_directory_path() / "haulbound-store-XXXXXX").string();
+fs::path privateFolderIn(const fs::path& parent) {
+    std::string pattern = (parent / "haulbound-store-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
-        throw fs::filesystem_error("cannot create a temporary folder", pattern,
+        throw fs::filesystem_error("cannot create a folder for a copy of the store", pattern,
                                    std::error_code(errno, std::generic_category()));
     }
     return pattern;
+}
+
+// The system's temporary folder, else (where the system has none, as on a phone) the store's own.
+fs::path privateFolder(const fs::path& file) {
+    try {
+        return privateFolderIn(fs::temp_directory_path());
+    } catch (const fs::filesystem_error&) {
+        return privateFolderIn(file.parent_path());
+    }
 }
 
 bool hasKey(const PreferenceRows& rows, const std::string& key) {
@@ -53,7 +62,7 @@ void addMissingRows(PreferenceRows& rows, const PreferenceRows& more) {
 } // namespace
 
 StoreCopy::StoreCopy(const fs::path& file, bool withLog)
-    : folder_(privateFolder())
+    : folder_(privateFolder(file))
     , file_(folder_ / file.filename()) {
     try {
         if (fs::exists(file)) {
@@ -96,7 +105,7 @@ PreferenceRows readStoreCopy(const fs::path& file, bool withLog, std::string& pr
     } catch (const fs::filesystem_error& error) {
         problem = std::string("cannot copy it: ") + error.code().message();
     }
-    return {};
+    return readLeafPages(file);
 }
 
 } // namespace hb

@@ -4,6 +4,7 @@
 #include "platform/store/DamagedFile.hpp"
 #include "platform/store/SqliteConnection.hpp"
 
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -272,6 +273,26 @@ TEST(PreferenceStoreRecovery, ANewerVersionsStoreIsReadButNeverWritten) {
     EXPECT_TRUE(errorLoggedAbout("money")) << "the changes that could not be saved are named";
     EXPECT_EQ(readBytes(file), bytes);
     EXPECT_TRUE(movedAside(dir.path()).empty());
+}
+
+// A phone has no system temporary folder: the copy that is read goes beside the file, and away again.
+TEST(PreferenceStoreRecovery, WithoutATemporaryFolderTheStoreIsReadThroughACopyBesideIt) {
+    TempDir dir;
+    PreferenceStore::open(dir.path())->setInt("money", 123456);
+    SqliteConnection(storeFile(dir.path()).string()).execute("PRAGMA user_version = 99");
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous ? previous : "";
+    setenv("TMPDIR", (dir.path() / "missing").c_str(), 1);
+
+    auto store = PreferenceStore::open(dir.path());
+
+    previous ? setenv("TMPDIR", saved.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_EQ(store->getInt("money"), 123456);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        files.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, std::vector<std::string>{"prefs.sqlite"});
 }
 
 TEST(PreferenceStoreRecovery, ADataFolderThatCannotBeMadeIsMadeOnceItCan) {
