@@ -51,8 +51,15 @@ std::optional<std::uint64_t> varint(Bytes bytes, std::size_t& at) {
 class DatabaseFile {
 public:
     explicit DatabaseFile(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
+            return;
+        }
+        try {
+            std::ifstream in(file, std::ios::binary);
+            bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            bytes_.clear(); // a file that fails to read holds nothing to salvage
+        }
         if (bytes_.size() < databaseHeaderSize ||
             Bytes(bytes_).substr(0, databaseMagic.size()) != databaseMagic) {
             return;
