@@ -137,6 +137,11 @@ void World::setTimeScale(float scale) {
     timeScale_ = std::max(0.0f, scale);
 }
 
+void World::restartFixedSteps() {
+    accumulator_ = 0;
+    fixedTime_ = time_;
+}
+
 void World::flushStarts() {
     // A start may create objects whose starts join the queue; they run in this same pass.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {

@@ -89,6 +89,9 @@ public:
     std::uint64_t frameCount() const { return frameCount_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale);
+    // Starts the fixed steps afresh at the current time, as a single scene load does, so that a level
+    // plays the same whichever scene came before it.
+    void restartFixedSteps();
     bool inFixedStep() const { return inFixedStep_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }

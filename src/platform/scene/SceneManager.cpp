@@ -195,6 +195,7 @@ Scene& SceneManager::join(Request& request) {
             }
         }
         world_.setActiveScene(scene);
+        world_.restartFixedSteps();
     }
     for (auto& root : request.built) {
         if (root) {

@@ -26,10 +26,10 @@ enum class LoadSceneMode { Single, Additive };
 HB_ENUM_NAMES(LoadSceneMode, Single, Additive)
 
 // Loads scene files from assets/scenes/ into the world. A single load replaces every loaded scene
-// (objects moved to the persistent scene with dontDestroyOnLoad stay) and becomes the active scene;
-// an additive load adds one. Loads requested during a frame happen in that frame's scene work; an
-// asynchronous load is built in the scene work after its request and joins the world in a later
-// frame. The scene-loaded notification runs after the new scene's created and enabled hooks and
+// (objects moved to the persistent scene with dontDestroyOnLoad stay), becomes the active scene and
+// starts the fixed steps afresh; an additive load adds one. Loads requested during a frame happen in that
+// frame's scene work; an asynchronous load is built in the scene work after its request and joins the world
+// in a later frame. The scene-loaded notification runs after the new scene's created and enabled hooks and
 // before its first-frame hooks. Also owns the project settings and the resource loader of the run.
 class SceneManager final : public FrameSystem {
 public:

@@ -5,6 +5,15 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
+class StepCounter : public Behaviour {
+    HB_BEHAVIOUR(StepCounter, Behaviour)
+public:
+    int steps = 0;
+    void fixedUpdate() override { ++steps; }
+};
+
+HB_DEFINE_BEHAVIOUR(StepCounter) {}
+
 class SceneManagement : public SceneFixture {
 protected:
     SceneManagement() {
@@ -67,6 +76,25 @@ TEST_F(SceneManagement, SingleLoadReplacesEveryLoadedSceneButKeepsSurvivors) {
                 (j[0] == "other.onDestroy" && j[1] == "lamp.onDestroy"))
         << "the old scenes go before the new one wakes";
     EXPECT_EQ(j.back(), "loaded Lifecycle Single");
+}
+
+// Whatever was left of a step before the load, the new scene's steps fall as at the start of a run.
+TEST_F(SceneManagement, ASingleLoadStartsTheFixedStepsAfresh) {
+    GameObject& keeper = GameObject::create("Keeper");
+    world.dontDestroyOnLoad(keeper);
+    StepCounter& counter = keeper.addComponent<StepCounter>();
+    world.frame(0.025f);
+    ASSERT_EQ(counter.steps, 1) << "0.005 s of a step left over";
+    ASSERT_NE(scenes.loadSceneNow("Other", LoadSceneMode::Additive), nullptr);
+    world.frame(0.015f);
+    EXPECT_EQ(counter.steps, 2) << "an additive load leaves the steps as they were";
+    world.frame(0.025f);
+    ASSERT_EQ(counter.steps, 3) << "0.005 s left over again";
+    ASSERT_NE(scenes.loadSceneNow("Lifecycle"), nullptr);
+    world.frame(0.015f);
+    EXPECT_EQ(counter.steps, 3);
+    world.frame(0.005f);
+    EXPECT_EQ(counter.steps, 4);
 }
 
 TEST_F(SceneManagement, AsyncLoadReportsProgressAndCompletesInALaterFrame) {
