@@ -1,11 +1,15 @@
 #include "platform/core/Log.hpp"
 
+#include "platform/core/RecentRecord.hpp"
+
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
 
 namespace hb {
 namespace {
+
+constexpr std::size_t keptLines = 1000;
 
 struct LogState {
     std::vector<LogEntry> history;
@@ -99,7 +103,7 @@ void Log::write(LogLevel level, std::string_view text) {
         s.file << prefix << plain << '\n';
         s.file.flush();
     }
-    s.history.push_back({level, std::move(plain)});
+    appendRecent(s.history, LogEntry{level, std::move(plain)}, keptLines);
 }
 
 void Log::info(std::string_view text) {

@@ -30,7 +30,8 @@ public:
     static void setEcho(bool echo);
 
     static std::size_t errorCount();
-    // Lines logged since start or the last clearHistory(), kept for tests and the report.
+    // The latest lines (at least the last thousand) logged since start or the last clearHistory(),
+    // kept for tests and the developer overlay.
     static const std::vector<LogEntry>& history();
     static void clearHistory();
 

@@ -1,6 +1,7 @@
 #include "platform/services/AnalyticsService.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/RecentRecord.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/AppendOnlyFile.hpp"
 #include "platform/store/PreferenceStore.hpp"
@@ -12,6 +13,8 @@
 
 namespace hb {
 namespace {
+
+constexpr std::size_t keptEvents = 256;
 
 std::string utcNow() {
     using namespace std::chrono;
@@ -53,7 +56,7 @@ void AnalyticsService::record(std::string name, AnalyticsParameters parameters) 
     AnalyticsEvent event{std::move(name), utcNow(), World::exists() ? World::current().time() : 0.0,
                          std::move(parameters)};
     write(event);
-    events_.push_back(std::move(event));
+    appendRecent(events_, std::move(event), keptEvents);
 }
 
 std::filesystem::path AnalyticsService::targetFolder() const {

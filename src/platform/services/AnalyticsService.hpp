@@ -30,7 +30,7 @@ public:
     void setDataDir(std::filesystem::path dataDir);
 
     void record(std::string name, AnalyticsParameters parameters = {});
-    // Every event recorded in this run, oldest first.
+    // The events recorded in this run (at least the last 256), oldest first; the file has them all.
     const std::vector<AnalyticsEvent>& events() const { return events_; }
     // Forgets the events of the run; the file keeps them.
     void clearEvents() { events_.clear(); }

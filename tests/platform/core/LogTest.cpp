@@ -47,5 +47,18 @@ TEST(LogText, FileGetsPlainLinesAndHistoryCountsErrors) {
     std::filesystem::remove(path);
 }
 
+// A session of hours logs without end; the history keeps the latest lines only.
+TEST(LogText, TheHistoryKeepsTheLatestLinesOfALongSession) {
+    Log::clearHistory();
+    for (int i = 0; i < 10000; ++i) {
+        Log::info("<color=orange> Setting last position </color> " + std::to_string(i));
+    }
+    const auto& lines = Log::history();
+    EXPECT_LE(lines.size(), 2000u);
+    ASSERT_GE(lines.size(), 1000u);
+    EXPECT_EQ(lines.back().text, " Setting last position  9999");
+    EXPECT_EQ(lines[lines.size() - 1000].text, " Setting last position  9000");
+}
+
 } // namespace
 } // namespace hb::test

@@ -66,7 +66,7 @@ TEST_F(Objects, NestingDeeperThanTheLimitIsRefused) {
     GameObject& root = GameObject::create("level 1");
     GameObject* deepest = &root;
     Log::setEcho(false);
-    Log::clearHistory();
+    const std::size_t errorsBefore = Log::errorCount();
     for (int level = 2; level <= 20000; ++level) {
         GameObject& next = GameObject::create("level " + std::to_string(level));
         next.transform().setParent(&deepest->transform());
@@ -79,10 +79,10 @@ TEST_F(Objects, NestingDeeperThanTheLimitIsRefused) {
     Log::setEcho(true);
     EXPECT_EQ(deepest->transform().depth(), Transform::maxDepth);
     EXPECT_EQ(root.transform().height(), Transform::maxDepth);
-    ASSERT_EQ(Log::history().size(), 20000u - Transform::maxDepth);
+    ASSERT_EQ(Log::errorCount() - errorsBefore, 20000u - Transform::maxDepth);
     EXPECT_EQ(
-        Log::history()[0].text,
-        "cannot parent \"level 257\" under \"level 256\": objects would nest more than 256 levels deep");
+        Log::history().back().text,
+        "cannot parent \"level 20000\" under \"level 256\": objects would nest more than 256 levels deep");
 
     // A subtree joins a parent only while the whole fits.
     GameObject& branch = GameObject::create("branch");
