@@ -10,6 +10,7 @@ if(HB_SANITIZE)
   target_compile_options(hb_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(hb_flags INTERFACE -fsanitize=address,undefined)
+  target_compile_definitions(hb_flags INTERFACE HB_SANITIZE)
 endif()
 
 set(HB_ALL_LIBRARIES "" CACHE INTERNAL "")

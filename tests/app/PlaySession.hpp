@@ -30,8 +30,6 @@ struct LevelResult {
     std::string failureReason;
     float timerTime = 0; // the level clock at the end
     double duration = 0; // game seconds from the level start to its end
-
-    friend bool operator==(const LevelResult&, const LevelResult&) = default;
 };
 
 // The systems of a headless run (the game's scenes and resources, physics, input with the project's
