@@ -12,6 +12,13 @@ if(HB_SANITIZE)
   target_link_options(hb_flags INTERFACE -fsanitize=address,undefined)
   target_compile_definitions(hb_flags INTERFACE HB_SANITIZE)
 endif()
+if(HB_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "HB_FUZZ needs clang (the fuzz preset sets it)")
+  endif()
+  # Coverage for libFuzzer everywhere; only the fuzz targets link its main.
+  target_compile_options(hb_flags INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 set(HB_ALL_LIBRARIES "" CACHE INTERNAL "")
 

@@ -213,8 +213,8 @@ void readFields(const std::vector<const FieldInfo*>& fields, void* owner, const 
             continue;
         }
         const std::string at = where.empty() ? key : where + "." + key;
-        auto found =
-            std::find_if(fields.begin(), fields.end(), [&](const FieldInfo* f) { return f->name == key; });
+        auto found = std::find_if(fields.begin(), fields.end(),
+                                  [&name = key](const FieldInfo* f) { return f->name == name; });
         if (found == fields.end()) {
             throw DataError(at, ownerName.empty() ? "unknown field" : "unknown field of " + ownerName);
         }
