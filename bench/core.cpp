@@ -1,6 +1,6 @@
 // A frame of 10,000 behaviours that each have frame and physics-step hooks.
+#include "app/AllocationCounter.hpp"
 #include "platform/core/Runtime.hpp"
-#include "support/AllocationCounter.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -24,11 +24,11 @@ void BM_FrameOf10000Behaviours(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         world.frame(0.025f);
     }
-    std::size_t allocationsBefore = hb::bench::allocationCount();
+    std::uint64_t allocationsBefore = hb::app::allocationCount();
     for (auto _ : state) {
         world.frame(0.025f);
     }
-    std::size_t allocations = hb::bench::allocationCount() - allocationsBefore;
+    std::uint64_t allocations = hb::app::allocationCount() - allocationsBefore;
     state.counters["ns_per_behaviour"] =
         benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

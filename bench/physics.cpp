@@ -1,12 +1,12 @@
 // One physics step of a 4-wheel body on a height field among 20 boxes, next to the bare simulation
 // step of the same bodies (with the same four wheel rays), and heap allocations per step.
+#include "app/AllocationCounter.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/HeightFieldCollider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/WheelCollider.hpp"
-#include "support/AllocationCounter.hpp"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <benchmark/benchmark.h>
@@ -36,9 +36,9 @@ hb::Vec3 boxPosition(int i) {
     return {50.0f + 3.0f * static_cast<float>(i % 5), 3.0f, 50.0f + 3.0f * static_cast<float>(i / 5)};
 }
 
-void recordAllocations(benchmark::State& state, std::size_t before) {
+void recordAllocations(benchmark::State& state, std::uint64_t before) {
     state.counters["allocs_per_step"] =
-        static_cast<double>(hb::bench::allocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(hb::app::allocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_PhysicsStepOfTruckAndBoxes(benchmark::State& state) {
@@ -74,7 +74,7 @@ void BM_PhysicsStepOfTruckAndBoxes(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) {
         world.frame(hb::Time::fixedDeltaTime);
     }
-    std::size_t before = hb::bench::allocationCount();
+    std::uint64_t before = hb::app::allocationCount();
     for (auto _ : state) {
         physics.physicsStep(hb::Time::fixedDeltaTime);
     }
@@ -141,7 +141,7 @@ void BM_BareSimulationStepOfTheSameBodies(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) {
         step();
     }
-    std::size_t before = hb::bench::allocationCount();
+    std::uint64_t before = hb::app::allocationCount();
     for (auto _ : state) {
         step();
     }

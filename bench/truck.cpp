@@ -2,12 +2,12 @@
 // bed, 12 on the trailer): the whole frame of a driving truck, next to the physics system's own step
 // of the same bodies without any behaviour, in the same run; and heap allocations per step.
 #include "../tests/vehicle/TestWorldRun.hpp"
+#include "app/AllocationCounter.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/BulletConvert.hpp"
 #include "platform/physics/HeightFieldCollider.hpp"
 #include "platform/physics/Joint.hpp"
 #include "platform/physics/WheelCollider.hpp"
-#include "support/AllocationCounter.hpp"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <benchmark/benchmark.h>
@@ -42,7 +42,7 @@ struct DrivingTruck {
     hb::TruckController* truck = nullptr;
 };
 
-void report(benchmark::State& state, std::size_t allocations) {
+void report(benchmark::State& state, std::uint64_t allocations) {
     state.counters["allocs_per_step"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
@@ -54,11 +54,11 @@ void BM_TruckFrameWithOnePhysicsStep(benchmark::State& state) {
         return;
     }
     const std::uint64_t stepsBefore = scene.world.physics.stepCount();
-    const std::size_t before = hb::bench::allocationCount();
+    const std::uint64_t before = hb::app::allocationCount();
     for (auto _ : state) {
         scene.drive();
     }
-    report(state, hb::bench::allocationCount() - before);
+    report(state, hb::app::allocationCount() - before);
     state.counters["steps_per_frame"] = static_cast<double>(scene.world.physics.stepCount() - stepsBefore) /
                                         static_cast<double>(state.iterations());
 
@@ -79,11 +79,11 @@ void BM_PhysicsSystemStepOfTheSameBodies(benchmark::State& state) {
         state.SkipWithError("the test truck did not load");
         return;
     }
-    const std::size_t before = hb::bench::allocationCount();
+    const std::uint64_t before = hb::app::allocationCount();
     for (auto _ : state) {
         scene.world.physics.physicsStep(stepLength);
     }
-    report(state, hb::bench::allocationCount() - before);
+    report(state, hb::app::allocationCount() - before);
 }
 BENCHMARK(BM_PhysicsSystemStepOfTheSameBodies)
     ->Unit(benchmark::kMicrosecond)
@@ -257,11 +257,11 @@ void BM_BareSimulationStepOfTheSameBodies(benchmark::State& state) {
         return;
     }
     BareCopy bare(scene.world.run.world);
-    const std::size_t before = hb::bench::allocationCount();
+    const std::uint64_t before = hb::app::allocationCount();
     for (auto _ : state) {
         bare.step();
     }
-    report(state, hb::bench::allocationCount() - before);
+    report(state, hb::app::allocationCount() - before);
 }
 BENCHMARK(BM_BareSimulationStepOfTheSameBodies)
     ->Unit(benchmark::kMicrosecond)

@@ -1,5 +1,6 @@
 #include "app/GameSession.hpp"
 
+#include "app/AllocationCounter.hpp"
 #include "app/AutopilotSystem.hpp"
 #include "app/GameScenarioHost.hpp"
 #include "app/LevelLauncher.hpp"
@@ -37,6 +38,8 @@ namespace {
 constexpr float headlessFrameTime = 1.0f / 40.0f;
 // After the level ends the run goes on a little, so that the report and a screenshot see the page.
 constexpr double secondsAfterTheEnd = 3.0;
+// Frames from this much game time on, until the level ends, are the steady part of a run.
+constexpr double startUpSeconds = 2.0;
 
 CollisionLayers layersOf(const ProjectSettings& settings) {
     CollisionLayers layers;
@@ -257,13 +260,27 @@ bool GameSession::beforeFrame(double realTime) {
     return true;
 }
 
+void GameSession::runFrame(float deltaTime) {
+    const auto began = std::chrono::steady_clock::now();
+    const std::uint64_t allocationsBefore = allocationCount();
+    world_->frame(deltaTime);
+    ++frames_;
+    const bool steady = world_->time() >= startUpSeconds && !GameManager::instance().isGameFinished;
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+    std::optional<int> drawCalls;
+    if (render_ && render_->drawsThisFrame()) {
+        drawCalls = render_->stats().drawCalls;
+    }
+    frameStats_.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+                    drawCalls, allocations, steady);
+}
+
 void GameSession::runHeadless() {
     while (beforeFrame(realTime_ = static_cast<double>(frames_) * headlessFrameTime)) {
         if (window_) {
             window_->pumpEvents();
         }
-        world_->frame(headlessFrameTime);
-        ++frames_;
+        runFrame(headlessFrameTime);
     }
 }
 
@@ -284,9 +301,8 @@ void GameSession::runWindowed() {
             last = Clock::now();
             continue;
         }
-        world_->frame(std::chrono::duration<float>(now - last).count());
+        runFrame(std::chrono::duration<float>(now - last).count());
         last = now;
-        ++frames_;
         if (const int fps = world_->targetFrameRate(); fps > 0) {
             std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
         }
@@ -341,6 +357,14 @@ RunReport GameSession::report(double realTime) const {
         summary.scenarioError = scenario_->error();
     }
     summary.startError = startError_;
+    constexpr double ms = 1000.0;
+    summary.performance.frameTimeMedianMs = frameStats_.frameTimes().quantile(0.5) * ms;
+    summary.performance.frameTimeP99Ms = frameStats_.frameTimes().quantile(0.99) * ms;
+    summary.performance.physicsStepMedianMs = physicsTimer_.stepTimes().quantile(0.5) * ms;
+    summary.performance.simulationStepMedianMs = physicsTimer_.simulationTimes().quantile(0.5) * ms;
+    summary.performance.drawCallsPerFrame = frameStats_.drawCallsPerFrame();
+    summary.performance.allocationsPerFrame = frameStats_.allocationsPerFrame();
+    summary.performance.steadyFrames = frameStats_.steadyFrames();
     return summary;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/ExitCode.hpp"
+#include "app/FrameStatistics.hpp"
 #include "app/PhysicsStepTimer.hpp"
 #include "app/RunReport.hpp"
 
@@ -54,6 +55,8 @@ private:
     void runWindowed();
     // Per frame, before it runs: the screenshot of --at, and whether the run is over.
     bool beforeFrame(double realTime);
+    // One frame of the world, timed and its allocations counted.
+    void runFrame(float deltaTime);
     RunReport report(double realTime) const;
 
     Options options_;
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<ui::DevOverlay> overlay_;
     std::unique_ptr<StoreCommitter> storeCommitter_;
     PhysicsStepTimer physicsTimer_;
+    FrameStatistics frameStats_;
     bool quit_ = false;
     bool screenshotTaken_ = false;
     bool screenshotWritten_ = false;

@@ -29,7 +29,17 @@ nlohmann::json RunReport::toJson() const {
         {"analytics", analytics},
         {"errors", errors},
         {"store", store},
+        {"frameTimeMedianMs", performance.frameTimeMedianMs},
+        {"frameTimeP99Ms", performance.frameTimeP99Ms},
+        {"physicsStepMedianMs", performance.physicsStepMedianMs},
+        {"simulationStepMedianMs", performance.simulationStepMedianMs},
+        {"drawCallsPerFrame", performance.drawCallsPerFrame},
+        {"allocationsPerFrame", nullptr},
+        {"steadyFrames", performance.steadyFrames},
     };
+    if (performance.allocationsPerFrame) {
+        out["allocationsPerFrame"] = *performance.allocationsPerFrame;
+    }
     if (level) {
         out["level"] = {{"id", level->id}, {"name", level->name}, {"gameType", level->gameType}};
     }

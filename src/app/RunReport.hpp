@@ -40,6 +40,18 @@ struct RunReport {
     std::string scenarioError; // empty unless the scenario stopped on a step
     std::string startError;    // empty unless the level could not start
 
+    // What the frames cost on this machine (wall clock, so not the same from run to run).
+    struct Performance {
+        double frameTimeMedianMs = 0.0;
+        double frameTimeP99Ms = 0.0;
+        double physicsStepMedianMs = 0.0;
+        double simulationStepMedianMs = 0.0;       // the simulation library's own share of the physics step
+        double drawCallsPerFrame = 0.0;            // over the frames that drew a picture
+        std::optional<double> allocationsPerFrame; // over the steady frames; none where not counted
+        std::uint64_t steadyFrames = 0;            // after start-up, before the level ended
+    };
+    Performance performance;
+
     nlohmann::json toJson() const;
     // False (and an error logged) when the file cannot be written.
     bool write(const std::string& path) const;

@@ -14,6 +14,7 @@
 #include "platform/physics/WheelContact.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 namespace hb {
 
@@ -453,11 +454,20 @@ void PhysicsWorld::physicsStep(float step) {
     for (Joint* j : m.joints) {
         j->clearFeedback();
     }
+    // The library's own work of the step, timed apart: the wheels' ground casts and its step.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point castsBegan = Clock::now();
+    for (WheelCollider* w : m.wheels) {
+        w->castToGround();
+    }
+    const Clock::time_point castsEnded = Clock::now();
     for (WheelCollider* w : m.wheels) {
         w->beforeStep(step);
     }
-
+    const Clock::time_point stepBegan = Clock::now();
     m.dynamics.stepSimulation(step, 0);
+    lastSimulationSeconds_ = std::chrono::duration<double>(castsEnded - castsBegan).count() +
+                             std::chrono::duration<double>(Clock::now() - stepBegan).count();
     ++stepCount_;
 
     for (Rigidbody* b : m.writeOrder) {

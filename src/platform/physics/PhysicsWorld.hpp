@@ -60,6 +60,9 @@ public:
 
     // Simulated steps so far.
     std::uint64_t stepCount() const { return stepCount_; }
+    // Wall-clock seconds the simulation library itself took in the last step (its step and the
+    // wheels' ground casts), to set against the whole step.
+    double lastSimulationSeconds() const { return lastSimulationSeconds_; }
 
     void physicsStep(float step) override;
 
@@ -92,6 +95,7 @@ private:
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<Impl> impl_;
     std::uint64_t stepCount_ = 0;
+    double lastSimulationSeconds_ = 0.0;
     bool structureDirty_ = true;
     PhysicsWorld* previous_ = nullptr;
 };

@@ -101,6 +101,30 @@ void WheelCollider::releaseContact() {
     contact_.reset();
 }
 
+float WheelCollider::reach() const {
+    return std::max(0.0f, suspensionDistance) + std::max(0.0f, radius);
+}
+
+void WheelCollider::castToGround() {
+    ground_ = {};
+    if (body_ == nullptr || !body_->body_) {
+        return;
+    }
+    const Transform& t = transform();
+    const Vec3 top = t.transformPoint(center);
+    QueryFilter filter;
+    filter.mask = world_->layers().collisionMask(gameObject().layer());
+    filter.ignoredBody = body_;
+    btVector3 from = toBt(top);
+    btVector3 to = toBt(top - t.up() * reach());
+    ClosestRayHit ray(filter, from, to);
+    world_->dynamics().rayTest(from, to, ray);
+    if (ray.collider != nullptr) {
+        ground_ = {ray.collider, ray.m_collisionObject, ray.m_closestHitFraction, fromBt(ray.point),
+                   fromBt(ray.normal)};
+    }
+}
+
 void WheelCollider::beforeStep(float step) {
     grounded_ = false;
     extension_ = suspensionDistance;
@@ -108,31 +132,18 @@ void WheelCollider::beforeStep(float step) {
         contact_->off();
         contact_->clearFeedback();
     }
-    if (body_ == nullptr || !body_->body_) {
+    if (body_ == nullptr || !body_->body_ || ground_.collider == nullptr) {
         return;
     }
     btRigidBody& vehicle = *body_->body_;
     const Transform& t = transform();
     const Vec3 up = t.up();
-    const Vec3 top = t.transformPoint(center);
-    const float reach = std::max(0.0f, suspensionDistance) + std::max(0.0f, radius);
-
-    QueryFilter filter;
-    filter.mask = world_->layers().collisionMask(gameObject().layer());
-    filter.ignoredBody = body_;
-    btVector3 from = toBt(top);
-    btVector3 to = toBt(top - up * reach);
-    ClosestRayHit ray(filter, from, to);
-    world_->dynamics().rayTest(from, to, ray);
-    if (ray.collider == nullptr) {
-        return;
-    }
 
     grounded_ = true;
-    extension_ = std::clamp(ray.m_closestHitFraction * reach - radius, 0.0f, suspensionDistance);
-    const Vec3 point = fromBt(ray.point);
-    const Vec3 normal = fromBt(ray.normal);
-    btRigidBody& ground = groundBodyOf(*ray.m_collisionObject);
+    extension_ = std::clamp(ground_.fraction * reach() - radius, 0.0f, suspensionDistance);
+    const Vec3 point = ground_.point;
+    const Vec3 normal = ground_.normal;
+    btRigidBody& ground = groundBodyOf(*ground_.object);
     const Vec3 relative = velocityAt(vehicle, point) - velocityAt(ground, point);
 
     // Suspension: carries the wheel's share of the weight at the target position.
@@ -162,7 +173,7 @@ void WheelCollider::beforeStep(float step) {
                               std::max({std::abs(forwardSpeed), std::abs(surfaceSpeed), slipSpeedFloor});
     const float sidewaysSlip = sideSpeed / std::max(std::abs(forwardSpeed), slipSpeedFloor);
 
-    hit_.collider = ray.collider;
+    hit_.collider = ground_.collider;
     hit_.point = point;
     hit_.normal = normal;
     hit_.forwardDir = forward;

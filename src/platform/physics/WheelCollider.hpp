@@ -7,8 +7,11 @@
 
 #include <memory>
 
+class btCollisionObject;
+
 namespace hb {
 
+class Collider;
 class PhysicsWorld;
 class Rigidbody;
 class WheelContact;
@@ -77,6 +80,17 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody;
 
+    // The ground under the wheel, cast for all wheels before any of them pushes.
+    struct GroundCast {
+        Collider* collider = nullptr; // null: in the air
+        const btCollisionObject* object = nullptr;
+        float fraction = 1.0f; // of the reach
+        Vec3 point{0.0f};
+        Vec3 normal{0.0f};
+    };
+
+    float reach() const; // of the cast: the travel and the radius, m
+    void castToGround();
     void beforeStep(float step);
     void afterStep(float step);
     void releaseContact();
@@ -84,6 +98,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     Rigidbody* body_ = nullptr;
     std::unique_ptr<WheelContact> contact_; // the tyre's friction in the solver
+    GroundCast ground_;
     WheelHit hit_;
     bool grounded_ = false;
     float extension_ = -1.0f;      // current suspension length from the top (m); < 0 before the first step
