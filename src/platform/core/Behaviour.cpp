@@ -6,7 +6,12 @@
 namespace hb {
 
 const TypeInfo& Behaviour::staticType() {
-    static const TypeInfo& info = TypeRegistry::add("Behaviour", nullptr);
+    static const TypeInfo& info = []() -> const TypeInfo& {
+        TypeInfo& base = TypeRegistry::add("Behaviour", nullptr);
+        base.frameHooks = 0;
+        base.cppType = &typeid(Behaviour);
+        return base;
+    }();
     return info;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Routine.hpp"
 #include "platform/core/TypeInfo.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,7 +97,9 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
-    std::size_t slot_ = 0; // index in the world's behaviour list
+    std::size_t slot_ = 0;    // index in the world's behaviour list
+    std::uint64_t order_ = 0; // when it joined the world: the order hooks run in
+    unsigned frameHooks_ = 0; // FrameHook bits of the hook lists it is on while running
 };
 
 } // namespace hb

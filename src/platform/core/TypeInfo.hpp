@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/core/FieldInfo.hpp"
+#include "platform/core/FrameHook.hpp"
 #include "platform/core/MessageArg.hpp"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace hb {
@@ -30,6 +33,11 @@ public:
     std::function<std::unique_ptr<Behaviour>()> create; // empty for abstract types
     std::vector<MethodInfo> methods;
     std::vector<FieldInfo> fields; // declared by this type; see allFields() for the inherited ones
+    // The frame hooks (FrameHook bits) the type or a base between it and Behaviour overrides, and
+    // the C++ class they were read from: a subclass that declares no type of its own may override
+    // more, so the world reads the bits only for an object of exactly this class.
+    unsigned frameHooks = FrameHook::All;
+    const std::type_info* cppType = nullptr;
 
     const MethodInfo* findMethod(std::string_view methodName) const; // this type, then its bases
     const FieldInfo* findField(std::string_view fieldName) const;    // this type, then its bases
@@ -50,6 +58,33 @@ public:
     static const TypeInfo* find(std::string_view name);
     static std::vector<const TypeInfo*> all();
 };
+
+namespace detail {
+// Whether T overrides a hook that Behaviour declares as `void (Behaviour::*)()`: the member T names
+// then belongs to another class. A hook T hides from us was redeclared, so it counts as overridden.
+#define HB_OVERRIDES_HOOK(hook)                                                                              \
+    template <class T>                                                                                       \
+    constexpr bool overrides_##hook() {                                                                      \
+        if constexpr (requires { &T::hook; }) {                                                              \
+            return !std::is_same_v<decltype(&T::hook), void (Behaviour::*)()>;                               \
+        } else {                                                                                             \
+            return true;                                                                                     \
+        }                                                                                                    \
+    }
+HB_OVERRIDES_HOOK(fixedUpdate)
+HB_OVERRIDES_HOOK(update)
+HB_OVERRIDES_HOOK(lateUpdate)
+HB_OVERRIDES_HOOK(onGui)
+#undef HB_OVERRIDES_HOOK
+
+template <class T>
+constexpr unsigned frameHooksOf() {
+    return (overrides_fixedUpdate<T>() ? FrameHook::FixedUpdate : 0u) |
+           (overrides_update<T>() ? FrameHook::Update : 0u) |
+           (overrides_lateUpdate<T>() ? FrameHook::LateUpdate : 0u) |
+           (overrides_onGui<T>() ? FrameHook::OnGui : 0u);
+}
+} // namespace detail
 
 // Handed to a type's description function to declare its methods (and fields).
 template <class T>
@@ -88,6 +123,8 @@ public:
             base = &T::BaseType::staticType();
         }
         TypeInfo& info = TypeRegistry::add(name, base);
+        info.frameHooks = detail::frameHooksOf<T>();
+        info.cppType = &typeid(T);
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info.create = [] { return std::unique_ptr<Behaviour>(new T()); };
         }

@@ -62,6 +62,11 @@ void World::forRunning(Hook hook) {
     }
 }
 
+template <class Call>
+void World::runHook(HookList& list, Call call) {
+    list.forEach(nextOrder_, call);
+}
+
 void World::frame(float unscaledDeltaTime) {
     ++frameCount_;
     unscaledDeltaTime_ = unscaledDeltaTime;
@@ -81,7 +86,7 @@ void World::frame(float unscaledDeltaTime) {
         fixedTime_ += Time_fixedDelta;
         inFixedStep_ = true;
         flushStarts();
-        forRunning([](Behaviour& b) { guarded(b, "fixedUpdate", [&] { b.fixedUpdate(); }); });
+        runHook(fixedUpdates_, [](Behaviour& b) { guarded(b, "fixedUpdate", [&] { b.fixedUpdate(); }); });
         for (FrameSystem* s : systems_) {
             s->physicsStep(Time_fixedDelta);
         }
@@ -90,10 +95,10 @@ void World::frame(float unscaledDeltaTime) {
     // Scaled time and the fixed clock stay together even when a step was not due.
     flushStarts();
 
-    forRunning([](Behaviour& b) { guarded(b, "update", [&] { b.update(); }); });
+    runHook(updates_, [](Behaviour& b) { guarded(b, "update", [&] { b.update(); }); });
     resumeRoutines(false);
     runInvokes();
-    forRunning([](Behaviour& b) { guarded(b, "lateUpdate", [&] { b.lateUpdate(); }); });
+    runHook(lateUpdates_, [](Behaviour& b) { guarded(b, "lateUpdate", [&] { b.lateUpdate(); }); });
 
     for (FrameSystem* s : systems_) {
         s->sceneWork();
@@ -103,7 +108,7 @@ void World::frame(float unscaledDeltaTime) {
     for (FrameSystem* s : systems_) {
         s->render();
     }
-    forRunning([](Behaviour& b) { guarded(b, "onGui", [&] { b.onGui(); }); });
+    runHook(guis_, [](Behaviour& b) { guarded(b, "onGui", [&] { b.onGui(); }); });
     for (FrameSystem* s : systems_) {
         s->afterGui();
     }
@@ -152,6 +157,7 @@ void World::flushStarts() {
         b->startQueued_ = false;
         if (!b->started_ && b->running_) {
             b->started_ = true;
+            startRunning(*b);
             guarded(*b, "start", [&] { b->start(); });
         }
     }
@@ -171,6 +177,9 @@ void World::wake(Behaviour& b) {
     }
     if (b.enabled_ && !b.running_) {
         b.running_ = true;
+        if (b.started_) {
+            startRunning(b);
+        }
         guarded(b, "onEnable", [&] { b.onEnable(); });
         if (b.alive() && !b.started_ && !b.startQueued_) {
             b.startQueued_ = true;
@@ -182,7 +191,30 @@ void World::wake(Behaviour& b) {
 void World::sleep(Behaviour& b) {
     if (b.running_) {
         b.running_ = false;
+        stopRunning(b);
         guarded(b, "onDisable", [&] { b.onDisable(); });
+    }
+}
+
+void World::startRunning(Behaviour& b) {
+    const unsigned hooks = b.frameHooks_;
+    if ((hooks & FrameHook::FixedUpdate) != 0) {
+        fixedUpdates_.add(b, b.order_);
+    }
+    if ((hooks & FrameHook::Update) != 0) {
+        updates_.add(b, b.order_);
+    }
+    if ((hooks & FrameHook::LateUpdate) != 0) {
+        lateUpdates_.add(b, b.order_);
+    }
+    if ((hooks & FrameHook::OnGui) != 0) {
+        guis_.add(b, b.order_);
+    }
+}
+
+void World::stopRunning(Behaviour& b) {
+    for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_}) {
+        list->remove(b, b.order_);
     }
 }
 
@@ -244,6 +276,11 @@ void World::setEnabled(Behaviour& b, bool enabled) {
 
 void World::addComponent(GameObject& object, Behaviour& component) {
     component.gameObject_ = &object;
+    component.order_ = nextOrder_++;
+    // A subclass without a type of its own may override hooks its type does not: it gets them all.
+    const TypeInfo& type = component.type();
+    component.frameHooks_ =
+        type.cppType != nullptr && typeid(component) == *type.cppType ? type.frameHooks : FrameHook::All;
     component.slot_ = behaviours_.size();
     behaviours_.push_back(&component);
     if (object.activeInHierarchy_) {
@@ -511,6 +548,7 @@ void World::destroyImmediate(Object& object) {
 void World::forgetBehaviour(Behaviour& b) {
     cancelInvoke(b, {});
     stopRoutines(b);
+    stopRunning(b);
     if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b) {
         behaviours_[b.slot_] = nullptr;
         ++behaviourHoles_;
@@ -627,6 +665,9 @@ void World::collectGarbage() {
             behaviours_[i]->slot_ = i;
         }
         behaviourHoles_ = 0;
+    }
+    for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_}) {
+        list->compact();
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.active; });
     std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });

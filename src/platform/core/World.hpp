@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/FrameSystem.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/HookList.hpp"
 #include "platform/core/Scene.hpp"
 
 #include <cstdint>
@@ -137,9 +138,13 @@ private:
     void refreshActive(GameObject& root);
     void wake(Behaviour& b);
     void sleep(Behaviour& b);
+    void startRunning(Behaviour& b); // on the lists of its frame hooks
+    void stopRunning(Behaviour& b);
     void flushStarts();
     template <class Hook>
     void forRunning(Hook hook);
+    template <class Call>
+    void runHook(HookList& list, Call call);
     void runInvokes();
     void resumeRoutines(bool endOfFrame);
     void runRoutine(std::size_t index);
@@ -160,6 +165,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_; // creation order; null where destroyed
     std::size_t behaviourHoles_ = 0;
+    std::uint64_t nextOrder_ = 0; // of the next behaviour to join
+    HookList fixedUpdates_;
+    HookList updates_;
+    HookList lateUpdates_;
+    HookList guis_;
     std::vector<Handle<Behaviour>> pendingStarts_;
     std::vector<Handle<Object>> destroyQueue_;
     struct TimedDestroy {
