@@ -22,12 +22,15 @@ endif()
 
 set(HB_ALL_LIBRARIES "" CACHE INTERNAL "")
 
-# hb_library(NAME FOLDER [DEPS ...]): a static library of every .cpp under src/FOLDER.
+# hb_library(NAME FOLDER [DEPS ...] [PRIVATE DEPS ...]): a static library of every .cpp under
+# src/FOLDER. What follows PRIVATE is used by the library's own sources only: its headers stay out of
+# the include path of everything that links the library.
 function(hb_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PRIVATE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC hb_flags ${ARGN})
+  target_link_libraries(${name} PUBLIC hb_flags ${arg_UNPARSED_ARGUMENTS} PRIVATE ${arg_PRIVATE})
   set(HB_ALL_LIBRARIES ${HB_ALL_LIBRARIES} ${name} CACHE INTERNAL "")
 endfunction()
 

@@ -15,7 +15,10 @@ void GameObject::setLayer(int layer) {
         Log::error("layer " + std::to_string(layer) + " of \"" + name_ + "\" is outside 0..31");
         return;
     }
-    layer_ = layer;
+    if (layer != layer_) {
+        layer_ = layer;
+        transform_.notifyLayerChanged();
+    }
 }
 
 void GameObject::setActive(bool active) {

@@ -16,10 +16,52 @@ const std::shared_ptr<detail::Lifeline>& Transform::lifeline() const {
 }
 
 void Transform::markDirty() {
+    if (worldDirty_ && listenersBelow_ == 0) {
+        return;
+    }
     worldDirty_ = true;
-    hasChanged = true;
+    for (TransformListener* l = listeners_; l != nullptr; l = l->next_) {
+        l->transformChanged();
+    }
     for (Transform* child : children_) {
         child->markDirty();
+    }
+}
+
+void Transform::relink(Transform* parent) {
+    for (Transform* t = parent_; t != nullptr; t = t->parent_) {
+        t->listenersBelow_ -= listenersBelow_;
+    }
+    parent_ = parent;
+    for (Transform* t = parent_; t != nullptr; t = t->parent_) {
+        t->listenersBelow_ += listenersBelow_;
+    }
+}
+
+void Transform::addListener(TransformListener& listener) {
+    listener.next_ = listeners_;
+    listeners_ = &listener;
+    for (Transform* t = this; t != nullptr; t = t->parent_) {
+        ++t->listenersBelow_;
+    }
+}
+
+void Transform::removeListener(TransformListener& listener) {
+    for (TransformListener** at = &listeners_; *at != nullptr; at = &(*at)->next_) {
+        if (*at == &listener) {
+            *at = listener.next_;
+            listener.next_ = nullptr;
+            for (Transform* t = this; t != nullptr; t = t->parent_) {
+                --t->listenersBelow_;
+            }
+            return;
+        }
+    }
+}
+
+void Transform::notifyLayerChanged() const {
+    for (TransformListener* l = listeners_; l != nullptr; l = l->next_) {
+        l->layerChanged();
     }
 }
 
@@ -97,8 +139,12 @@ void Transform::setEulerAngles(Vec3 degrees) {
 }
 
 void Transform::setPositionAndRotation(Vec3 position, Quat rotation) {
-    setRotation(rotation);
-    setPosition(position);
+    // Both from the parent's pose, so one walk of the subtree marks them.
+    localRotation_ =
+        glm::normalize(parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation);
+    localPosition_ =
+        parent_ != nullptr ? Vec3(parent_->worldToLocalMatrix() * Vec4(position, 1.0f)) : position;
+    markDirty();
 }
 
 Vec3 Transform::transformPoint(Vec3 point) const {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Math.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/core/TransformListener.hpp"
 
 #include <string_view>
 #include <vector>
@@ -82,15 +83,21 @@ public:
     int depth() const;                               // the level of this object: 1 for a root
     int height() const;                              // the levels of its subtree: 1 without children
 
-    // Set by every change of the world pose (also through a parent); cleared by whoever tracks it.
-    bool hasChanged = true;
+    // Told of every change of the world pose, parent or scale, and of the object's layer. A listener
+    // is added once, removed before it goes, and adds or removes none from its calls.
+    void addListener(TransformListener& listener);
+    void removeListener(TransformListener& listener);
+    void notifyLayerChanged() const;
 
 private:
     friend class GameObject;
     friend class World;
 
+    // The world pose is out of date here and below. Whatever is dirty has only dirty descendants, so
+    // a subtree already dirty, with no listener in it, has nothing left to hear.
     void markDirty();
-    void detachFromParent();
+    // Sets the parent, carrying the subtree's listeners over to the new ancestors' counts.
+    void relink(Transform* parent);
 
     GameObject& owner_;
     Vec3 localPosition_{0.0f};
@@ -98,6 +105,8 @@ private:
     Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    TransformListener* listeners_ = nullptr;
+    int listenersBelow_ = 0; // on this transform and its descendants
     mutable Mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
 };

@@ -380,7 +380,7 @@ void World::removeFromParentOrScene(GameObject& object) {
     Transform& t = object.transform_;
     if (t.parent_ != nullptr) {
         std::erase(t.parent_->children_, &t);
-        t.parent_ = nullptr;
+        t.relink(nullptr);
     } else if (object.scene_ != nullptr) {
         std::erase(object.scene_->roots_, &object);
     }
@@ -420,7 +420,7 @@ void World::setParent(GameObject& child, GameObject* parent, bool worldPositionS
     Scene* scene = parent != nullptr ? parent->scene_ : child.scene_;
     removeFromParentOrScene(child);
     if (parent != nullptr) {
-        t.parent_ = &parent->transform_;
+        t.relink(&parent->transform_);
         parent->transform_.children_.push_back(&t);
     } else if (scene != nullptr) {
         scene->roots_.push_back(&child);

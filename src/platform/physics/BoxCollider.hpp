@@ -13,8 +13,7 @@ public:
     Vec3 size{1.0f};
 
 protected:
-    ShapeKey shapeKey() const override;
-    std::unique_ptr<btCollisionShape> buildShape(Vec3 scale, bool onBody) override;
+    ColliderShape shape(Vec3 scale, bool onBody) const override;
     Vec3 shapeOrigin() const override { return center; }
 };
 

@@ -2,7 +2,8 @@
 
 #include "platform/core/Log.hpp"
 
-#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <algorithm>
+#include <cmath>
 
 namespace hb {
 
@@ -13,11 +14,7 @@ HB_DEFINE_BEHAVIOUR(CapsuleCollider) {
     type.field("direction", &CapsuleCollider::direction).range(0, 2);
 }
 
-Collider::ShapeKey CapsuleCollider::shapeKey() const {
-    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0.0f, 0.0f};
-}
-
-std::unique_ptr<btCollisionShape> CapsuleCollider::buildShape(Vec3 scale, bool /*onBody*/) {
+ColliderShape CapsuleCollider::shape(Vec3 scale, bool /*onBody*/) const {
     int axis = direction;
     if (axis < 0 || axis > 2) {
         Log::error("capsule collider on \"" + name() + "\": direction " + std::to_string(direction) +
@@ -29,14 +26,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::buildShape(Vec3 scale, bool /
     float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
     float r = std::max(1e-3f, std::abs(radius) * across);
     float straight = std::max(0.0f, std::abs(height) * along - 2.0f * r);
-    switch (axis) {
-    case 0:
-        return std::make_unique<btCapsuleShapeX>(r, straight);
-    case 2:
-        return std::make_unique<btCapsuleShapeZ>(r, straight);
-    default:
-        return std::make_unique<btCapsuleShape>(r, straight);
-    }
+    return CapsuleShape{r, straight, axis};
 }
 
 } // namespace hb

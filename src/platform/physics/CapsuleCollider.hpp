@@ -15,8 +15,7 @@ public:
     int direction = 1;
 
 protected:
-    ShapeKey shapeKey() const override;
-    std::unique_ptr<btCollisionShape> buildShape(Vec3 scale, bool onBody) override;
+    ColliderShape shape(Vec3 scale, bool onBody) const override;
     Vec3 shapeOrigin() const override { return center; }
 };
 

@@ -1,8 +1,7 @@
 #include "platform/physics/Collider.hpp"
 
 #include "platform/physics/PhysicsWorld.hpp"
-
-#include <btBulletCollisionCommon.h>
+#include "platform/physics/internal/SimulationFactory.hpp"
 
 namespace hb {
 
@@ -36,16 +35,30 @@ void Collider::onDisable() {
     }
 }
 
+void Collider::markShapeChanged() {
+    ++shapeVersion_;
+    if (world_ != nullptr) {
+        world_->queue(*this);
+    }
+}
+
+void Collider::transformChanged() {
+    world_->queue(*this);
+}
+
+void Collider::layerChanged() {
+    world_->queue(*this);
+}
+
 bool Collider::shapeOutdated(Vec3 scale) const {
-    return !shape_ || builtVersion_ != shapeVersion_ || builtScale_ != scale || builtKey_ != shapeKey();
+    return !shape_ || builtVersion_ != shapeVersion_ || builtScale_ != scale;
 }
 
 void Collider::buildShapeNow(Vec3 scale) {
     shape_.reset();
-    shape_ = buildShape(glm::abs(scale), body_ != nullptr && !isTrigger);
+    shape_ = bullet::makeShape(shape(glm::abs(scale), solidPart()));
     builtVersion_ = shapeVersion_;
     builtScale_ = scale;
-    builtKey_ = shapeKey();
 }
 
 } // namespace hb

@@ -2,18 +2,21 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/TransformListener.hpp"
+#include "platform/physics/ColliderShape.hpp"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
-class btCollisionShape;
 class btCollisionObject;
 
 namespace hb {
 
 class PhysicsWorld;
 class Rigidbody;
+namespace bullet {
+struct BuiltShape;
+}
 
 // The base of the collider kinds (BoxCollider, SphereCollider, CapsuleCollider, MeshCollider,
 // HeightFieldCollider). A collider belongs to the nearest Rigidbody on its object or above it; without
@@ -25,8 +28,11 @@ class Rigidbody;
 // destroyed or deactivated inside a trigger sends no exit. Solid colliders of which at least one has
 // a dynamic body call onCollisionEnter(const Collision&) on the same objects when they start to touch.
 //
-// Shape fields take effect at the next physics step; so does moving the collider's object.
-class Collider : public Behaviour {
+// The fields and the shape are read at the first physics step after the collider is enabled; to
+// change them later, disable and enable it (the data a mesh or a height field is given through its
+// methods is taken at the next step). Moving, scaling or re-parenting its object, or changing the
+// object's layer, takes effect at the next step; nothing is looked at while it stays as it is.
+class Collider : public Behaviour, private TransformListener {
     HB_BEHAVIOUR(Collider, Behaviour)
 
 public:
@@ -45,43 +51,42 @@ public:
     void onDisable() override;
 
 protected:
-    // What the shape depends on; a change rebuilds it at the next step.
-    using ShapeKey = std::array<float, 8>;
-    virtual ShapeKey shapeKey() const = 0;
-    // The shape in the collider's own space, with the object's world scale applied; null when it has
-    // nothing to build yet (an empty mesh). `onBody`: it becomes part of a moving body.
-    virtual std::unique_ptr<btCollisionShape> buildShape(Vec3 scale, bool onBody) = 0;
+    // The shape in the collider's own space, with the object's world scale applied. `onBody`: it
+    // becomes part of a moving body.
+    virtual ColliderShape shape(Vec3 scale, bool onBody) const = 0;
     // Where the shape's own origin lies in the collider's local space (scaled by the caller).
     virtual Vec3 shapeOrigin() const = 0;
     // Never part of a body (the terrain).
     virtual bool staticOnly() const { return false; }
     // For data given through methods (mesh, heights): rebuild at the next step.
-    void markShapeChanged() { ++shapeVersion_; }
+    void markShapeChanged();
 
 private:
     friend class PhysicsWorld;
     friend class Rigidbody;
     friend class ContactPairs;
 
+    void transformChanged() override;
+    void layerChanged() override;
     bool shapeOutdated(Vec3 scale) const;
     void buildShapeNow(Vec3 scale);
+    bool solidPart() const { return body_ != nullptr && !builtAsTrigger_; }
 
     PhysicsWorld* world_ = nullptr;
     Rigidbody* body_ = nullptr; // the body it is attached to, as the world last resolved it
-    std::unique_ptr<btCollisionShape> shape_;
+    std::unique_ptr<bullet::BuiltShape> shape_;
     std::unique_ptr<btCollisionObject> object_; // own object: static colliders and triggers
-    ShapeKey builtKey_{};
     Vec3 builtScale_{0.0f};
     std::uint32_t builtVersion_ = 0;
     std::uint32_t shapeVersion_ = 1;
-    std::uint32_t id_ = 0;      // stable key of collision pairs
+    std::uint32_t id_ = 0;      // stable key of collision pairs; the order colliders joined in
     Mat4 poseInBody_{1.0f};     // collider frame relative to the body's object, world units
     Vec3 syncedPosition_{0.0f}; // own objects: the pose last given to the simulation
     Quat syncedRotation_{1, 0, 0, 0};
     int syncedLayer_ = -1;
-    const Transform* resolvedParent_ = nullptr; // where it was when its body was last looked up
-    int resolvedDepth_ = -1;
+    bool joined_ = false; // its fields have been read
     bool builtAsTrigger_ = false;
+    bool queued_ = false; // waits for the world's next sync
 };
 
 } // namespace hb

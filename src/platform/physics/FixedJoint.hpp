@@ -9,7 +9,7 @@ class FixedJoint : public Joint {
     HB_BEHAVIOUR(FixedJoint, Joint)
 
 protected:
-    std::unique_ptr<btTypedConstraint> buildConstraint(const Frames& frames) override;
+    JointKind kind() const override;
 };
 
 } // namespace hb

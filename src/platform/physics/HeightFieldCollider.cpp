@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.hpp"
 
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <algorithm>
 #include <cmath>
 
@@ -51,25 +50,18 @@ float HeightFieldCollider::heightAt(float x, float z) const {
     return near + (far - near) * fv;
 }
 
-Collider::ShapeKey HeightFieldCollider::shapeKey() const {
-    return {static_cast<float>(columns_), static_cast<float>(rows_), cellSize_, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-}
-
 Vec3 HeightFieldCollider::shapeOrigin() const {
     // The simulation centres the grid on its bounds.
     return {static_cast<float>(columns_ - 1) * cellSize_ * 0.5f, (minHeight_ + maxHeight_) * 0.5f,
             static_cast<float>(rows_ - 1) * cellSize_ * 0.5f};
 }
 
-std::unique_ptr<btCollisionShape> HeightFieldCollider::buildShape(Vec3 scale, bool /*onBody*/) {
+ColliderShape HeightFieldCollider::shape(Vec3 scale, bool /*onBody*/) const {
     if (heights_.empty()) {
-        return nullptr;
+        return NoShape{};
     }
-    auto shape = std::make_unique<btHeightfieldTerrainShape>(columns_, rows_, heights_.data(), minHeight_,
-                                                             maxHeight_, 1, false);
-    shape->setLocalScaling(btVector3(cellSize_ * scale.x, scale.y, cellSize_ * scale.z));
-    shape->buildAccelerator();
-    return shape;
+    return HeightFieldShape{columns_,   rows_,      heights_,
+                            minHeight_, maxHeight_, Vec3(cellSize_ * scale.x, scale.y, cellSize_ * scale.z)};
 }
 
 } // namespace hb

@@ -26,8 +26,7 @@ public:
     float heightAt(float x, float z) const;
 
 protected:
-    ShapeKey shapeKey() const override;
-    std::unique_ptr<btCollisionShape> buildShape(Vec3 scale, bool onBody) override;
+    ColliderShape shape(Vec3 scale, bool onBody) const override;
     Vec3 shapeOrigin() const override;
     bool staticOnly() const override { return true; }
 

@@ -16,7 +16,7 @@ public:
     float maxAngle = 0.0f;
 
 protected:
-    std::unique_ptr<btTypedConstraint> buildConstraint(const Frames& frames) override;
+    JointKind kind() const override;
     Vec3 frameAxis() const override { return axis; }
 };
 

@@ -1,10 +1,10 @@
 #include "platform/physics/Joint.hpp"
 
 #include "platform/core/GameObject.hpp"
-#include "platform/physics/BulletConvert.hpp"
-#include "platform/physics/JointFrames.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/internal/BulletConvert.hpp"
+#include "platform/physics/internal/SimulationFactory.hpp"
 
 namespace hb {
 
@@ -61,9 +61,8 @@ bool Joint::tryCreate(PhysicsWorld& world) {
     btTransform world_frame(toBt(math::fromToRotation(math::forward, axis)), toBt(t.transformPoint(anchor)));
     btRigidBody& a = *own->body_;
     btRigidBody& b = other != nullptr ? *other->body_ : btTypedConstraint::getFixedBody();
-    Frames frames{&a, &b, a.getCenterOfMassTransform().inverse() * world_frame,
-                  b.getCenterOfMassTransform().inverse() * world_frame};
-    constraint_ = buildConstraint(frames);
+    constraint_ = bullet::makeConstraint(kind(), {a, b, a.getCenterOfMassTransform().inverse() * world_frame,
+                                                  b.getCenterOfMassTransform().inverse() * world_frame});
     feedback_ = std::make_unique<btJointFeedback>();
     clearFeedback();
     constraint_->setJointFeedback(feedback_.get());

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/physics/JointKind.hpp"
 
 #include <limits>
 #include <memory>
@@ -47,9 +48,8 @@ public:
     void onDisable() override;
 
 protected:
-    struct Frames; // where the joint sits in each body's simulation frame
-    virtual std::unique_ptr<btTypedConstraint> buildConstraint(const Frames& frames) = 0;
-    // The direction the frames' Z axis takes, local to this object.
+    virtual JointKind kind() const = 0;
+    // The direction the joint's axis takes, local to this object.
     virtual Vec3 frameAxis() const { return math::forward; }
 
 private:

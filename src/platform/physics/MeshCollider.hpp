@@ -3,10 +3,7 @@
 #include "platform/physics/Collider.hpp"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
-
-class btTriangleIndexVertexArray;
 
 namespace hb {
 
@@ -19,9 +16,6 @@ class MeshCollider : public Collider {
     HB_BEHAVIOUR(MeshCollider, Collider)
 
 public:
-    MeshCollider();
-    ~MeshCollider() override;
-
     bool convex = false;
 
     // Indices outside the vertices, or a count that is not a multiple of 3, are logged as an error
@@ -31,16 +25,12 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
 
 protected:
-    ShapeKey shapeKey() const override;
-    std::unique_ptr<btCollisionShape> buildShape(Vec3 scale, bool onBody) override;
+    ColliderShape shape(Vec3 scale, bool onBody) const override;
     Vec3 shapeOrigin() const override { return Vec3(0.0f); }
 
 private:
     std::vector<Vec3> vertices_;
     std::vector<std::uint32_t> indices_;
-    std::vector<float> scaledVertices_; // what the triangle shape reads, x y z per vertex
-    std::vector<int> triangleIndices_;
-    std::unique_ptr<btTriangleIndexVertexArray> triangles_;
 };
 
 } // namespace hb

@@ -1,17 +1,18 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
 #include "platform/core/World.hpp"
-#include "platform/physics/BulletConvert.hpp"
-#include "platform/physics/ClosestRayHit.hpp"
-#include "platform/physics/ClosestSweepHit.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Joint.hpp"
-#include "platform/physics/LocalPose.hpp"
-#include "platform/physics/ObjectTag.hpp"
-#include "platform/physics/PhysicsWorldImpl.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/WheelCollider.hpp"
-#include "platform/physics/WheelContact.hpp"
+#include "platform/physics/internal/BulletConvert.hpp"
+#include "platform/physics/internal/ClosestRayHit.hpp"
+#include "platform/physics/internal/ClosestSweepHit.hpp"
+#include "platform/physics/internal/LocalPose.hpp"
+#include "platform/physics/internal/ObjectTag.hpp"
+#include "platform/physics/internal/PhysicsWorldImpl.hpp"
+#include "platform/physics/internal/SimulationFactory.hpp"
+#include "platform/physics/internal/WheelContact.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -120,12 +121,12 @@ btDiscreteDynamicsWorld& PhysicsWorld::dynamics() {
 void PhysicsWorld::setLayers(CollisionLayers layers) {
     layers_ = std::move(layers);
     for (Rigidbody* b : impl_->bodies) {
-        b->shapeDirty_ = true;
+        markShapeDirty(*b);
     }
     for (Collider* c : impl_->colliders) {
         c->syncedLayer_ = -1;
+        queue(*c);
     }
-    structureChanged();
 }
 
 void PhysicsWorld::setGravity(Vec3 gravity) {
@@ -141,7 +142,13 @@ void PhysicsWorld::addBody(Rigidbody& body) {
     }
     impl_->bodies.push_back(&body);
     body.createBody(*this);
-    structureChanged();
+    body.joinOrder_ = nextJoin_++;
+    body.transform().addListener(body);
+    queue(body);
+    reorder_ = true;
+    jointsPending_ = true;
+    // Colliders and wheels below may have belonged to a body further up, or to none.
+    queueParts(body.gameObject());
 }
 
 void PhysicsWorld::removeBody(Rigidbody& body) {
@@ -159,23 +166,24 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
         if (w->body_ == &body) {
             w->releaseContact();
             w->body_ = nullptr;
+            queue(*w); // it may belong to a body further up
         } else if (w->contact_ && &w->contact_->getRigidBodyB() == simulated) {
             w->releaseContact();
         }
     }
-    for (Collider* c : m.colliders) {
-        if (c->body_ == &body) {
-            if (c->object_) {
-                m.dynamics.removeCollisionObject(c->object_.get());
-                c->object_.reset();
-            }
-            c->body_ = nullptr;
-        }
+    for (Collider* c : body.parts_) {
+        removeOwnObject(*c);
+        c->body_ = nullptr;
+        queue(*c);
+    }
+    body.transform().removeListener(body);
+    if (body.queued_) {
+        body.queued_ = false;
+        eraseOne(m.changedBodies, &body);
     }
     body.destroyBody();
     eraseOne(m.bodies, &body);
     eraseOne(m.writeOrder, &body);
-    structureChanged();
 }
 
 void PhysicsWorld::addCollider(Collider& collider) {
@@ -185,8 +193,10 @@ void PhysicsWorld::addCollider(Collider& collider) {
     collider.world_ = this;
     collider.id_ = impl_->nextColliderId++;
     collider.builtVersion_ = 0;
+    collider.joined_ = false;
     impl_->colliders.push_back(&collider);
-    structureChanged();
+    collider.transform().addListener(collider);
+    queue(collider);
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) {
@@ -195,21 +205,26 @@ void PhysicsWorld::removeCollider(Collider& collider) {
     }
     Impl& m = *impl_;
     m.pairs.forget(collider.id_);
-    if (collider.object_) {
-        m.dynamics.removeCollisionObject(collider.object_.get());
-        collider.object_.reset();
+    collider.transform().removeListener(collider);
+    if (collider.queued_) {
+        collider.queued_ = false;
+        eraseOne(m.changedColliders, &collider);
     }
+    removeOwnObject(collider);
     Rigidbody* body = collider.body_;
+    const bool solid = collider.solidPart();
     collider.body_ = nullptr;
     eraseOne(m.colliders, &collider);
-    if (body != nullptr && !collider.builtAsTrigger_) {
-        // The body's shape holds this collider's part: rebuild it before the part goes.
-        eraseOne(body->colliders_, &collider);
-        body->rebuildShape();
+    if (body != nullptr) {
+        eraseOne(body->parts_, &collider);
+        if (solid) {
+            // The body's shape holds this collider's part: rebuild it before the part goes.
+            body->rebuildShape();
+        }
     }
     collider.shape_.reset();
     collider.world_ = nullptr;
-    structureChanged();
+    collider.joined_ = false;
 }
 
 void PhysicsWorld::addWheel(WheelCollider& wheel) {
@@ -217,8 +232,10 @@ void PhysicsWorld::addWheel(WheelCollider& wheel) {
         return;
     }
     wheel.world_ = this;
+    wheel.joinOrder_ = nextJoin_++;
     impl_->wheels.push_back(&wheel);
-    structureChanged();
+    wheel.transform().addListener(wheel);
+    queue(wheel);
 }
 
 void PhysicsWorld::removeWheel(WheelCollider& wheel) {
@@ -230,10 +247,14 @@ void PhysicsWorld::removeWheel(WheelCollider& wheel) {
         eraseOne(wheel.body_->wheels_, &wheel);
         wheel.body_ = nullptr;
     }
+    wheel.transform().removeListener(wheel);
+    if (wheel.queued_) {
+        wheel.queued_ = false;
+        eraseOne(impl_->changedWheels, &wheel);
+    }
     eraseOne(impl_->wheels, &wheel);
     wheel.world_ = nullptr;
     wheel.grounded_ = false;
-    structureChanged();
 }
 
 void PhysicsWorld::addJoint(Joint& joint) {
@@ -242,7 +263,7 @@ void PhysicsWorld::addJoint(Joint& joint) {
     }
     joint.world_ = this;
     impl_->joints.push_back(&joint);
-    structureChanged();
+    jointsPending_ = true;
 }
 
 void PhysicsWorld::removeJoint(Joint& joint) {
@@ -252,6 +273,49 @@ void PhysicsWorld::removeJoint(Joint& joint) {
     joint.destroyConstraint();
     eraseOne(impl_->joints, &joint);
     joint.world_ = nullptr;
+}
+
+void PhysicsWorld::queue(Collider& collider) {
+    if (!writing_ && !collider.queued_) {
+        collider.queued_ = true;
+        impl_->changedColliders.push_back(&collider);
+    }
+}
+
+void PhysicsWorld::queue(WheelCollider& wheel) {
+    if (!writing_ && !wheel.queued_) {
+        wheel.queued_ = true;
+        impl_->changedWheels.push_back(&wheel);
+    }
+}
+
+void PhysicsWorld::queue(Rigidbody& body) {
+    if (!writing_ && !body.queued_) {
+        body.queued_ = true;
+        impl_->changedBodies.push_back(&body);
+    }
+}
+
+void PhysicsWorld::markShapeDirty(Rigidbody& body) {
+    body.shapeDirty_ = true;
+    queue(body);
+}
+
+void PhysicsWorld::queueParts(GameObject& root) {
+    auto walk = [this](auto& self, GameObject& object) -> void {
+        for (const auto& component : object.components()) {
+            if (auto* c = dynamic_cast<Collider*>(component.get()); c != nullptr && c->world_ == this) {
+                queue(*c);
+            } else if (auto* w = dynamic_cast<WheelCollider*>(component.get());
+                       w != nullptr && w->world_ == this) {
+                queue(*w);
+            }
+        }
+        for (Transform* child : object.transform().children()) {
+            self(self, child->gameObject());
+        }
+    };
+    walk(walk, root);
 }
 
 // ---- keeping the simulation in step with the scene ------------------------------------------
@@ -267,174 +331,192 @@ Rigidbody* PhysicsWorld::nearestBody(const Transform& from) const {
     return nullptr;
 }
 
-void PhysicsWorld::prepare() {
+void PhysicsWorld::sync() {
     Impl& m = *impl_;
-    btDiscreteDynamicsWorld& dynamics = m.dynamics;
-
-    // Which body each collider and wheel belongs to. Scripts may re-parent objects at any time; a
-    // moved object has a new parent or depth, and bodies coming or going mark the structure.
-    auto moved = [this](const Transform& t, const Transform*& parent, int& depth) {
-        const Transform* nowParent = t.parent();
-        int nowDepth = depthOf(t);
-        bool changed = structureDirty_ || nowParent != parent || nowDepth != depth;
-        parent = nowParent;
-        depth = nowDepth;
-        return changed;
-    };
-    for (Collider* c : m.colliders) {
-        if (!moved(c->transform(), c->resolvedParent_, c->resolvedDepth_) &&
-            c->isTrigger == c->builtAsTrigger_) {
-            continue;
+    // In the order the parts joined, whatever order they changed in: the simulation's own lists then
+    // come out the same.
+    if (!m.changedColliders.empty()) {
+        std::sort(m.changedColliders.begin(), m.changedColliders.end(),
+                  [](const Collider* a, const Collider* b) { return a->id_ < b->id_; });
+        for (Collider* c : m.changedColliders) {
+            c->queued_ = false;
+            syncCollider(*c);
         }
-        Rigidbody* want = c->staticOnly() ? nullptr : nearestBody(c->transform());
-        if (want == c->body_ && c->isTrigger == c->builtAsTrigger_) {
-            continue;
-        }
-        if (c->body_ != nullptr && !c->builtAsTrigger_) {
-            c->body_->shapeDirty_ = true;
-        }
-        if (c->object_) {
-            dynamics.removeCollisionObject(c->object_.get());
-            c->object_.reset();
-        }
-        c->body_ = want;
-        c->builtAsTrigger_ = c->isTrigger;
-        c->builtVersion_ = 0; // a part of a body may be built differently
-        if (want != nullptr && !c->isTrigger) {
-            want->shapeDirty_ = true;
-        }
+        m.changedColliders.clear();
     }
-    for (WheelCollider* w : m.wheels) {
-        if (!moved(w->transform(), w->resolvedParent_, w->resolvedDepth_)) {
-            continue;
+    if (!m.changedWheels.empty()) {
+        std::sort(
+            m.changedWheels.begin(), m.changedWheels.end(),
+            [](const WheelCollider* a, const WheelCollider* b) { return a->joinOrder_ < b->joinOrder_; });
+        for (WheelCollider* w : m.changedWheels) {
+            w->queued_ = false;
+            syncWheel(*w);
         }
-        Rigidbody* want = nearestBody(w->transform());
-        if (want == w->body_) {
-            continue;
-        }
-        if (w->body_ != nullptr) {
-            eraseOne(w->body_->wheels_, w);
-        }
-        w->releaseContact();
-        w->body_ = want;
-        if (want != nullptr) {
-            want->wheels_.push_back(w);
-        }
+        m.changedWheels.clear();
     }
-    bool reorder = structureDirty_;
-    for (Rigidbody* b : m.bodies) {
-        int depth = depthOf(b->transform());
-        reorder = reorder || depth != b->depth_;
-        b->depth_ = depth;
+    if (!m.changedBodies.empty()) {
+        std::sort(m.changedBodies.begin(), m.changedBodies.end(),
+                  [](const Rigidbody* a, const Rigidbody* b) { return a->joinOrder_ < b->joinOrder_; });
+        for (Rigidbody* b : m.changedBodies) {
+            b->queued_ = false;
+            syncBody(*b);
+        }
+        m.changedBodies.clear();
     }
-    if (reorder) {
+    if (reorder_) {
         m.writeOrder = m.bodies;
         std::stable_sort(m.writeOrder.begin(), m.writeOrder.end(),
                          [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+        reorder_ = false;
     }
-    // Parts of bodies that changed shape, layer or place on their body.
-    for (Collider* c : m.colliders) {
-        if (c->body_ == nullptr || c->builtAsTrigger_) {
-            continue;
-        }
-        bool changed = c->shapeOutdated(c->transform().lossyScale()) ||
-                       c->gameObject().layer() != c->syncedLayer_ ||
-                       poseRelativeTo(c->transform(), c->body_->transform()) != c->poseInBody_;
-        if (changed) {
-            c->body_->shapeDirty_ = true;
-        }
-    }
-    for (Rigidbody* b : m.bodies) {
-        if (b->transform().lossyScale() != b->syncedScale_) {
-            b->shapeDirty_ = true;
-        }
-        if (b->shapeDirty_) {
-            // Let go of the old parts before any is rebuilt.
-            if (b->body_->isInWorld()) {
-                dynamics.removeRigidBody(b->body_.get());
-            }
-            while (b->shape_->getNumChildShapes() > 0) {
-                b->shape_->removeChildShapeByIndex(b->shape_->getNumChildShapes() - 1);
-            }
-            b->colliders_.clear();
-        }
-    }
-    // Shapes, and the colliders' own objects (static colliders and triggers).
-    for (Collider* c : m.colliders) {
-        Vec3 scale = c->transform().lossyScale();
-        bool ownObject = c->body_ == nullptr || c->builtAsTrigger_;
-        int layer = c->gameObject().layer();
-        if (c->shapeOutdated(scale)) {
-            if (c->object_) {
-                dynamics.removeCollisionObject(c->object_.get());
-                c->object_.reset();
-            }
-            c->buildShapeNow(scale);
-        }
-        if (!ownObject) {
-            if (c->shape_ && c->body_->shapeDirty_) {
-                c->body_->colliders_.push_back(c);
-            }
-            continue;
-        }
-        if (c->object_ && layer != c->syncedLayer_) {
-            dynamics.removeCollisionObject(c->object_.get());
-            c->object_.reset();
-        }
-        const Transform& t = c->transform();
-        Vec3 position = t.transformPoint(c->shapeOrigin());
-        Quat rotation = t.rotation();
-        if (!c->object_ && c->shape_) {
-            auto object = std::make_unique<btCollisionObject>();
-            object->setCollisionShape(c->shape_.get());
-            bullet::tagCollider(*object, *c);
-            int flags = c->body_ != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT
-                                            : btCollisionObject::CF_STATIC_OBJECT;
-            if (c->builtAsTrigger_) {
-                flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-            }
-            object->setCollisionFlags(flags);
-            object->setFriction(c->friction);
-            object->setRestitution(c->bounciness);
-            object->setWorldTransform(bullet::toBt(rotation, position));
-            object->forceActivationState(c->body_ != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-            dynamics.addCollisionObject(object.get(), static_cast<int>(LayerMask{1} << layer),
-                                        static_cast<int>(layers_.collisionMask(layer)));
-            c->object_ = std::move(object);
-            c->syncedLayer_ = layer;
-            c->syncedPosition_ = position;
-            c->syncedRotation_ = rotation;
-        } else if (c->object_) {
-            c->object_->setFriction(c->friction);
-            c->object_->setRestitution(c->bounciness);
-        }
-        if (c->object_ && (position != c->syncedPosition_ || rotation != c->syncedRotation_)) {
-            c->object_->setWorldTransform(bullet::toBt(rotation, position));
-            if (c->body_ == nullptr) {
-                dynamics.updateSingleAabb(c->object_.get());
-            }
-            c->syncedPosition_ = position;
-            c->syncedRotation_ = rotation;
-        }
-    }
-    for (Rigidbody* b : m.bodies) {
-        if (b->shapeDirty_) {
-            b->rebuildShape();
-        } else {
-            b->applySettings();
-            if (b->transformMoved() && !b->isKinematic) {
-                b->teleportToTransform();
-            }
-        }
-    }
+    syncRiders();
     // Joints last: they take the bodies' frames as they now are.
-    if (structureDirty_) {
+    if (jointsPending_) {
         for (Joint* j : m.joints) {
             if (!j->constraint_ && !j->broken_) {
                 j->tryCreate(*this);
             }
         }
-        structureDirty_ = false;
+        jointsPending_ = false;
+    }
+}
+
+void PhysicsWorld::syncCollider(Collider& c) {
+    if (!c.joined_) {
+        c.joined_ = true;
+        c.builtAsTrigger_ = c.isTrigger;
+    }
+    Rigidbody* want = c.staticOnly() ? nullptr : nearestBody(c.transform());
+    if (want != c.body_) {
+        detach(c);
+        c.body_ = want;
+        c.builtVersion_ = 0; // a part of a body may be built differently
+        if (want != nullptr) {
+            want->parts_.push_back(&c);
+            if (c.solidPart()) {
+                markShapeDirty(*want);
+            }
+        }
+    }
+    const Transform& t = c.transform();
+    const Vec3 scale = t.lossyScale();
+    if (c.shapeOutdated(scale)) {
+        if (c.solidPart()) {
+            c.body_->releaseShape(); // before the part it holds goes
+            markShapeDirty(*c.body_);
+        }
+        removeOwnObject(c);
+        c.buildShapeNow(scale);
+    }
+    if (c.solidPart()) {
+        if (c.gameObject().layer() != c.syncedLayer_ ||
+            poseRelativeTo(t, c.body_->transform()) != c.poseInBody_) {
+            markShapeDirty(*c.body_);
+        }
+        return;
+    }
+    placeOwnObject(c);
+}
+
+// Static colliders and triggers are objects of their own in the simulation.
+void PhysicsWorld::placeOwnObject(Collider& c) {
+    btDiscreteDynamicsWorld& dynamics = impl_->dynamics;
+    const int layer = c.gameObject().layer();
+    if (c.object_ && layer != c.syncedLayer_) {
+        removeOwnObject(c);
+    }
+    const Transform& t = c.transform();
+    const Vec3 position = t.transformPoint(c.shapeOrigin());
+    const Quat rotation = t.rotation();
+    if (!c.object_ && c.shape_) {
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(c.shape_->shape.get());
+        bullet::tagCollider(*object, c);
+        int flags =
+            c.body_ != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        if (c.builtAsTrigger_) {
+            flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        }
+        object->setCollisionFlags(flags);
+        object->setFriction(c.friction);
+        object->setRestitution(c.bounciness);
+        object->setWorldTransform(bullet::toBt(rotation, position));
+        object->forceActivationState(c.body_ != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        dynamics.addCollisionObject(object.get(), static_cast<int>(LayerMask{1} << layer),
+                                    static_cast<int>(layers_.collisionMask(layer)));
+        c.object_ = std::move(object);
+        c.syncedLayer_ = layer;
+        c.syncedPosition_ = position;
+        c.syncedRotation_ = rotation;
+        if (c.body_ != nullptr) {
+            impl_->riders.push_back(&c);
+        }
+    } else if (c.object_ && (position != c.syncedPosition_ || rotation != c.syncedRotation_)) {
+        c.object_->setWorldTransform(bullet::toBt(rotation, position));
+        if (c.body_ == nullptr) {
+            dynamics.updateSingleAabb(c.object_.get());
+        }
+        c.syncedPosition_ = position;
+        c.syncedRotation_ = rotation;
+    }
+}
+
+void PhysicsWorld::removeOwnObject(Collider& c) {
+    if (c.object_) {
+        impl_->dynamics.removeCollisionObject(c.object_.get());
+        c.object_.reset();
+        eraseOne(impl_->riders, &c);
+    }
+}
+
+// Off its body (whose shape then waits for a rebuild) and out of the simulation.
+void PhysicsWorld::detach(Collider& c) {
+    if (Rigidbody* body = c.body_) {
+        if (c.solidPart()) {
+            body->releaseShape();
+            markShapeDirty(*body);
+        }
+        eraseOne(body->parts_, &c);
+    }
+    removeOwnObject(c);
+    c.body_ = nullptr;
+}
+
+// Triggers on a body follow it.
+void PhysicsWorld::syncRiders() {
+    for (Collider* c : impl_->riders) {
+        placeOwnObject(*c);
+    }
+}
+
+void PhysicsWorld::syncWheel(WheelCollider& w) {
+    Rigidbody* want = nearestBody(w.transform());
+    if (want == w.body_) {
+        return;
+    }
+    if (w.body_ != nullptr) {
+        eraseOne(w.body_->wheels_, &w);
+    }
+    w.releaseContact();
+    w.body_ = want;
+    if (want != nullptr) {
+        want->wheels_.push_back(&w);
+    }
+}
+
+void PhysicsWorld::syncBody(Rigidbody& b) {
+    const int depth = depthOf(b.transform());
+    if (depth != b.depth_) {
+        b.depth_ = depth;
+        reorder_ = true;
+    }
+    if (b.transform().lossyScale() != b.syncedScale_) {
+        b.shapeDirty_ = true;
+    }
+    if (b.shapeDirty_) {
+        b.rebuildShape();
+    } else if (!b.isKinematic && b.transformMoved()) {
+        b.teleportToTransform();
     }
 }
 
@@ -442,8 +524,9 @@ void PhysicsWorld::prepare() {
 
 void PhysicsWorld::physicsStep(float step) {
     Impl& m = *impl_;
-    prepare();
+    sync();
     for (Rigidbody* b : m.bodies) {
+        b->applySettings();
         if (b->isKinematic) {
             b->followTransform();
         }
@@ -470,11 +553,13 @@ void PhysicsWorld::physicsStep(float step) {
                              std::chrono::duration<double>(Clock::now() - stepBegan).count();
     ++stepCount_;
 
+    writing_ = true;
     for (Rigidbody* b : m.writeOrder) {
         if (!b->isKinematic) {
             b->writeTransform();
         }
     }
+    writing_ = false;
     for (Rigidbody* b : m.bodies) {
         b->rememberTransform();
     }
@@ -586,7 +671,7 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     if (along == Vec3(0.0f) || !(length > 0.0f)) {
         return false;
     }
-    prepare();
+    sync();
     QueryFilter filter{mask, triggers, nullptr};
     btVector3 from = toBt(origin);
     btVector3 to = toBt(origin + along * length);
@@ -609,7 +694,7 @@ bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, Raycast
     if (along == Vec3(0.0f) || !(length > 0.0f) || !(radius > 0.0f)) {
         return false;
     }
-    prepare();
+    sync();
     QueryFilter filter{mask, triggers, nullptr};
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), toBt(origin));

@@ -13,6 +13,7 @@ class btDiscreteDynamicsWorld;
 namespace hb {
 
 class World;
+class GameObject;
 class Transform;
 class Rigidbody;
 class Collider;
@@ -20,10 +21,11 @@ class WheelCollider;
 class Joint;
 
 // The simulation of one World: make one after the World; it may be destroyed before or after it. It adds
-// itself as a frame system; each fixed step (0.02 s) it takes the transforms scripts moved, runs the
-// wheels, advances the simulation by exactly that step, writes the bodies' poses to their transforms,
-// then sends trigger, collision and joint-break hooks (collected first, dispatched after, every
-// handle checked again after each call, so a hook may destroy anything).
+// itself as a frame system; each fixed step (0.02 s) it takes what scripts changed (the parts hear of
+// their transforms' changes, so nothing that stays put is looked at), runs the wheels, advances the
+// simulation by exactly that step, writes the bodies' poses to their transforms, then sends trigger,
+// collision and joint-break hooks (collected first, dispatched after, every handle checked again
+// after each call, so a hook may destroy anything).
 //
 //   World world;
 //   PhysicsWorld physics(world, settings.collisionLayers());
@@ -81,8 +83,22 @@ private:
     void removeWheel(WheelCollider& wheel);
     void addJoint(Joint& joint);
     void removeJoint(Joint& joint);
-    void structureChanged() { structureDirty_ = true; }
-    void prepare(); // structure and transforms up to date, before a step or a query
+    // A part whose transform, layer or data changed waits for the next sync; what the world writes
+    // itself (the bodies' poses after a step) is not a change.
+    void queue(Collider& collider);
+    void queue(WheelCollider& wheel);
+    void queue(Rigidbody& body);
+    void markShapeDirty(Rigidbody& body);
+    // Gives the simulation what changed since the last sync, before a step or a query.
+    void sync();
+    void syncCollider(Collider& collider);
+    void syncWheel(WheelCollider& wheel);
+    void syncBody(Rigidbody& body);
+    void syncRiders();
+    void detach(Collider& collider);
+    void placeOwnObject(Collider& collider);
+    void removeOwnObject(Collider& collider);
+    void queueParts(GameObject& root); // colliders and wheels at and below it, after a body came
     Rigidbody* nearestBody(const Transform& from) const;
     bool simulated(const Collider* collider) const;
     template <class Call>
@@ -96,7 +112,10 @@ private:
     std::unique_ptr<Impl> impl_;
     std::uint64_t stepCount_ = 0;
     double lastSimulationSeconds_ = 0.0;
-    bool structureDirty_ = true;
+    std::uint32_t nextJoin_ = 1; // the order bodies and wheels joined in
+    bool writing_ = false;       // the bodies' poses go to their transforms
+    bool reorder_ = true;        // a body came, went or moved in its hierarchy
+    bool jointsPending_ = false; // a body or a joint came: joints without a constraint try again
     PhysicsWorld* previous_ = nullptr;
 };
 

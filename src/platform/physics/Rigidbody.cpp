@@ -2,12 +2,13 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/physics/BulletConvert.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/physics/LocalPose.hpp"
-#include "platform/physics/ObjectTag.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/WheelCollider.hpp"
+#include "platform/physics/internal/BulletConvert.hpp"
+#include "platform/physics/internal/LocalPose.hpp"
+#include "platform/physics/internal/ObjectTag.hpp"
+#include "platform/physics/internal/SimulationFactory.hpp"
 
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
@@ -113,15 +114,38 @@ void Rigidbody::destroyBody() {
     }
     body_.reset();
     shape_.reset();
+    parts_.clear();
     colliders_.clear();
     wheels_.clear();
     world_ = nullptr;
 }
 
-void Rigidbody::rebuildShape() {
+void Rigidbody::transformChanged() {
+    world_->queue(*this);
+}
+
+void Rigidbody::releaseShape() {
+    if (body_->isInWorld()) {
+        world_->dynamics().removeRigidBody(body_.get());
+    }
     while (shape_->getNumChildShapes() > 0) {
         shape_->removeChildShapeByIndex(shape_->getNumChildShapes() - 1);
     }
+    body_->setCollisionShape(shape_.get());
+    colliders_.clear();
+    shapeDirty_ = true;
+}
+
+void Rigidbody::rebuildShape() {
+    releaseShape();
+    for (Collider* c : parts_) {
+        if (c->solidPart() && c->shape_) {
+            colliders_.push_back(c);
+        }
+    }
+    // In the order the colliders joined the world, so that a rebuild keeps the children's order.
+    std::sort(colliders_.begin(), colliders_.end(),
+              [](const Collider* a, const Collider* b) { return a->id_ < b->id_; });
     const Transform& own = transform();
     Vec3 scale = own.lossyScale();
     if (!centerOfMassSet_) {
@@ -131,7 +155,7 @@ void Rigidbody::rebuildShape() {
         for (Collider* c : colliders_) {
             Vec3 origin = Vec3(poseRelativeTo(c->transform(), own) * Vec4(c->shapeOrigin(), 1.0f));
             btVector3 lo, hi;
-            c->shape_->getAabb(btTransform::getIdentity(), lo, hi);
+            c->shape_->shape->getAabb(btTransform::getIdentity(), lo, hi);
             btVector3 extent = hi - lo;
             float volume = std::max(1e-6f, extent.x() * extent.y() * extent.z());
             sum += origin * volume;
@@ -147,21 +171,24 @@ void Rigidbody::rebuildShape() {
         c->poseInBody_ = pose;
         Vec3 origin = Vec3(pose * Vec4(c->shapeOrigin(), 1.0f));
         btTransform child(toBt(rotationOf(pose)), toBt(scale * (origin - centerOfMass_)));
-        shape_->addChildShape(child, c->shape_.get());
+        shape_->addChildShape(child, c->shape_->shape.get());
         int layer = c->gameObject().layer();
         c->syncedLayer_ = layer;
         group |= static_cast<int>(LayerMask{1} << layer);
         mask |= static_cast<int>(world_->layers().collisionMask(layer));
     }
+    // One part whose frame is the centre of mass collides as itself; the compound keeps it all the
+    // same, for the inertia.
+    const bool plain = shape_->getNumChildShapes() == 1 &&
+                       shape_->getChildTransform(0).getOrigin().isZero() &&
+                       shape_->getChildTransform(0).getBasis() == btMatrix3x3::getIdentity();
+    body_->setCollisionShape(plain ? shape_->getChildShape(0) : shape_.get());
     applied_->group = group;
     applied_->mask = mask;
     applied_->mass = -1.0f; // inertia follows the new shape
     syncedScale_ = scale;
     shapeDirty_ = false;
     teleportToTransform();
-    if (body_->isInWorld()) {
-        world_->dynamics().removeRigidBody(body_.get());
-    }
     applySettings();
 }
 
@@ -348,7 +375,7 @@ void Rigidbody::setCenterOfMass(Vec3 local) {
     centerOfMassSet_ = true;
     shapeDirty_ = true;
     if (world_ != nullptr) {
-        world_->structureChanged();
+        world_->queue(*this);
     }
 }
 
@@ -356,7 +383,7 @@ void Rigidbody::resetCenterOfMass() {
     centerOfMassSet_ = false;
     shapeDirty_ = true;
     if (world_ != nullptr) {
-        world_->structureChanged();
+        world_->queue(*this);
     }
 }
 

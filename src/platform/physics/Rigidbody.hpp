@@ -2,7 +2,9 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/TransformListener.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,8 +56,9 @@ enum : unsigned {
 //
 // Moving the object's transform from a script teleports the body (its velocity stays); after each
 // physics step the body's pose is written to the transform. A kinematic body follows its transform
-// and pushes dynamic bodies; physics does not move it. Velocity and forces are world space.
-class Rigidbody : public Behaviour {
+// and pushes dynamic bodies; physics does not move it. Velocity and forces are world space. A body
+// of one collider whose frame is the body's centre of mass collides as that collider's own shape.
+class Rigidbody : public Behaviour, private TransformListener {
     HB_BEHAVIOUR(Rigidbody, Behaviour)
 
 public:
@@ -111,8 +114,11 @@ private:
     friend Collider* bullet::colliderOf(const btCollisionObject& object, int childIndex);
 
     struct Applied; // the settings last given to the simulation
+    void transformChanged() override;
     void createBody(PhysicsWorld& world);
     void destroyBody();
+    // Lets go of the parts' shapes, out of the simulation until rebuildShape.
+    void releaseShape();
     void rebuildShape();
     void applySettings();
     bool transformMoved() const;
@@ -126,8 +132,9 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCompoundShape> shape_;
+    std::unique_ptr<btCompoundShape> shape_; // the parts, unless a single one is the body's shape
     std::unique_ptr<Applied> applied_;
+    std::vector<Collider*> parts_;     // every collider attached to it, triggers too
     std::vector<Collider*> colliders_; // solid colliders, in the order of the shape's children
     std::vector<WheelCollider*> wheels_;
     Vec3 centerOfMass_{0.0f};
@@ -141,6 +148,8 @@ private:
     Vec3 angularVelocityBeforeStep_{0.0f};
     int depth_ = 0; // of the object in its hierarchy: parents write their pose first
     bool shapeDirty_ = true;
+    bool queued_ = false;         // its transform changed: the world's next sync looks at it
+    std::uint32_t joinOrder_ = 0; // when it joined the physics world
 };
 
 } // namespace hb

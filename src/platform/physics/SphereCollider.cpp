@@ -1,6 +1,7 @@
 #include "platform/physics/SphereCollider.hpp"
 
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <algorithm>
+#include <cmath>
 
 namespace hb {
 
@@ -9,13 +10,9 @@ HB_DEFINE_BEHAVIOUR(SphereCollider) {
     type.field("radius", &SphereCollider::radius).range(0, 1e4).unit("m");
 }
 
-Collider::ShapeKey SphereCollider::shapeKey() const {
-    return {center.x, center.y, center.z, radius, 0.0f, 0.0f, 0.0f, 0.0f};
-}
-
-std::unique_ptr<btCollisionShape> SphereCollider::buildShape(Vec3 scale, bool /*onBody*/) {
+ColliderShape SphereCollider::shape(Vec3 scale, bool /*onBody*/) const {
     float largest = std::max(scale.x, std::max(scale.y, scale.z));
-    return std::make_unique<btSphereShape>(std::max(1e-3f, std::abs(radius) * largest));
+    return SphereShape{std::max(1e-3f, std::abs(radius) * largest)};
 }
 
 } // namespace hb

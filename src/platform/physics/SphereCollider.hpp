@@ -13,8 +13,7 @@ public:
     float radius = 0.5f;
 
 protected:
-    ShapeKey shapeKey() const override;
-    std::unique_ptr<btCollisionShape> buildShape(Vec3 scale, bool onBody) override;
+    ColliderShape shape(Vec3 scale, bool onBody) const override;
     Vec3 shapeOrigin() const override { return center; }
 };
 

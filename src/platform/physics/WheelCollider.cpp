@@ -1,13 +1,13 @@
 #include "platform/physics/WheelCollider.hpp"
 
 #include "platform/core/GameObject.hpp"
-#include "platform/physics/BulletConvert.hpp"
-#include "platform/physics/ClosestRayHit.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/physics/ObjectTag.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
-#include "platform/physics/WheelContact.hpp"
+#include "platform/physics/internal/BulletConvert.hpp"
+#include "platform/physics/internal/ClosestRayHit.hpp"
+#include "platform/physics/internal/ObjectTag.hpp"
+#include "platform/physics/internal/WheelContact.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +73,10 @@ void WheelCollider::onDisable() {
     if (world_ != nullptr) {
         world_->removeWheel(*this);
     }
+}
+
+void WheelCollider::transformChanged() {
+    world_->queue(*this);
 }
 
 float WheelCollider::rpm() const {

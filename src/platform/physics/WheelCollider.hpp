@@ -2,9 +2,11 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/TransformListener.hpp"
 #include "platform/physics/WheelFrictionCurve.hpp"
 #include "platform/physics/WheelHit.hpp"
 
+#include <cstdint>
 #include <memory>
 
 class btCollisionObject;
@@ -40,7 +42,7 @@ class WheelContact;
 // At rest on level ground the suspension sits at targetPosition (0 fully extended .. 1 fully
 // compressed): the spring carries the wheel's share of the body's weight there and pushes back by
 // `spring` N/m away from it, with `damper` N·s/m against its speed.
-class WheelCollider : public Behaviour {
+class WheelCollider : public Behaviour, private TransformListener {
     HB_BEHAVIOUR(WheelCollider, Behaviour)
 
 public:
@@ -89,6 +91,7 @@ private:
         Vec3 normal{0.0f};
     };
 
+    void transformChanged() override;
     float reach() const; // of the cast: the travel and the radius, m
     void castToGround();
     void beforeStep(float step);
@@ -105,9 +108,9 @@ private:
     float angularVelocity_ = 0.0f; // rad/s about the axle
     float spinAngle_ = 0.0f;       // degrees
     float sprungMass_ = 0.0f;
-    float driveLimit_ = 0.0f;                   // the friction cap of the drive row this step (N)
-    const Transform* resolvedParent_ = nullptr; // where it was when its body was last looked up
-    int resolvedDepth_ = -1;
+    float driveLimit_ = 0.0f;     // the friction cap of the drive row this step (N)
+    bool queued_ = false;         // moved or re-parented: the world's next sync looks for its body
+    std::uint32_t joinOrder_ = 0; // when it joined the physics world
 };
 
 } // namespace hb

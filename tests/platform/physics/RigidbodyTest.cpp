@@ -71,6 +71,36 @@ TEST_F(Bodies, ForceModesChangeTheVelocityByTheirMeaning) {
     }
 }
 
+TEST_F(Bodies, EveryCombinationOfConstraintsFreezesExactlyItsAxes) {
+    constexpr unsigned freezePosition[3] = {RigidbodyConstraints::FreezePositionX,
+                                            RigidbodyConstraints::FreezePositionY,
+                                            RigidbodyConstraints::FreezePositionZ};
+    constexpr unsigned freezeRotation[3] = {RigidbodyConstraints::FreezeRotationX,
+                                            RigidbodyConstraints::FreezeRotationY,
+                                            RigidbodyConstraints::FreezeRotationZ};
+    for (unsigned constraints = 0; constraints <= RigidbodyConstraints::FreezeAll; ++constraints) {
+        SCOPED_TRACE("constraints " + std::to_string(constraints));
+        const Vec3 start{0, 50, 0};
+        GameObject& cube = box("Cube", start, {1, 1, 1}, 1.0f);
+        auto& body = *cube.getComponent<Rigidbody>();
+        body.useGravity = false;
+        body.constraints = constraints;
+        steps(1);
+        body.addForce({1, 2, 3}, ForceMode::VelocityChange);
+        body.addTorque({3, 2, 1}, ForceMode::VelocityChange);
+        steps(5);
+        const Vec3 moved = cube.transform().position() - start;
+        const Vec3 spin = body.angularVelocity();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(std::abs(moved[axis]) < 1e-5f, (constraints & freezePosition[axis]) != 0)
+                << "position " << axis;
+            EXPECT_EQ(std::abs(spin[axis]) < 1e-5f, (constraints & freezeRotation[axis]) != 0)
+                << "rotation " << axis;
+        }
+        destroyImmediate(cube);
+    }
+}
+
 TEST_F(Bodies, ABoxComesToRestOnTheFloor) {
     floor();
     GameObject& crate = box("Crate", {0, 3, 0}, {1, 1, 1}, 10.0f);

@@ -1,6 +1,6 @@
-#include "platform/physics/PairFilter.hpp"
+#include "platform/physics/internal/PairFilter.hpp"
 
-#include "platform/physics/ObjectTag.hpp"
+#include "platform/physics/internal/ObjectTag.hpp"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 

@@ -1,9 +1,9 @@
-#include "platform/physics/ContactPairs.hpp"
+#include "platform/physics/internal/ContactPairs.hpp"
 
-#include "platform/physics/BulletConvert.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/physics/ObjectTag.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/internal/BulletConvert.hpp"
+#include "platform/physics/internal/ObjectTag.hpp"
 
 #include <algorithm>
 #include <btBulletCollisionCommon.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/physics/ContactPairs.hpp"
-#include "platform/physics/PairFilter.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/internal/ContactPairs.hpp"
+#include "platform/physics/internal/PairFilter.hpp"
 
 #include <btBulletDynamicsCommon.h>
 #include <vector>
@@ -21,11 +21,17 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
 
+    // Everything simulated, each list in the order its members joined.
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> colliders;
     std::vector<WheelCollider*> wheels;
     std::vector<Joint*> joints;
     std::vector<Rigidbody*> writeOrder; // bodies, parents before children
+    std::vector<Collider*> riders;      // own objects that move with a body (its triggers)
+    // What changed since the last sync.
+    std::vector<Collider*> changedColliders;
+    std::vector<WheelCollider*> changedWheels;
+    std::vector<Rigidbody*> changedBodies;
     ContactPairs pairs;
     std::vector<ContactPairs::Event> events;
     std::uint32_t nextColliderId = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/QueryFilter.hpp"
+#include "platform/physics/internal/QueryFilter.hpp"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 

@@ -1,8 +1,8 @@
-#include "platform/physics/QueryFilter.hpp"
+#include "platform/physics/internal/QueryFilter.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/physics/ObjectTag.hpp"
+#include "platform/physics/internal/ObjectTag.hpp"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 

@@ -1,4 +1,4 @@
-#include "platform/physics/ClosestRayHit.hpp"
+#include "platform/physics/internal/ClosestRayHit.hpp"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 

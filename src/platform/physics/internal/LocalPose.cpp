@@ -1,4 +1,4 @@
-#include "platform/physics/LocalPose.hpp"
+#include "platform/physics/internal/LocalPose.hpp"
 
 #include "platform/core/Transform.hpp"
 

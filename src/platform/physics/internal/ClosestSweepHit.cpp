@@ -1,4 +1,4 @@
-#include "platform/physics/ClosestSweepHit.hpp"
+#include "platform/physics/internal/ClosestSweepHit.hpp"
 
 namespace hb {
 

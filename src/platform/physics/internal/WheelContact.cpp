@@ -1,4 +1,4 @@
-#include "platform/physics/WheelContact.hpp"
+#include "platform/physics/internal/WheelContact.hpp"
 
 namespace hb {
 

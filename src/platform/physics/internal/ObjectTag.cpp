@@ -1,4 +1,4 @@
-#include "platform/physics/ObjectTag.hpp"
+#include "platform/physics/internal/ObjectTag.hpp"
 
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Rigidbody.hpp"
