@@ -30,6 +30,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ranges>
+#include <string_view>
 #include <thread>
 
 namespace hb::app {
@@ -112,7 +114,7 @@ bool GameSession::openWindow() {
 
 void GameSession::createSystems() {
     world_ = std::make_unique<World>();
-    audio_ = std::make_unique<AudioDevice>(options_.headless ? AudioOutput::Silent : AudioOutput::Speakers);
+    audio_ = std::make_unique<AudioDevice>(options_.headless ? AudioOutput::None : AudioOutput::Speakers);
     if (options_.autopilot) {
         autopilot_ = std::make_unique<AutopilotSystem>();
     }
@@ -203,6 +205,10 @@ ExitCode GameSession::startLevel() {
     const std::string scene = prepareLaunch(options_);
     if (scene.empty()) {
         return refuse(ExitCode::CommandLine, "nothing to start (see the error above)");
+    }
+    // The level's world sections load in its first frame; their files are parsed meanwhile.
+    for (const auto section : std::views::split(std::string_view(GameManager::instance().concreteScene), ',')) {
+        scenes_->prefetch(std::string_view(section.begin(), section.end()));
     }
     if (scenes_->loadSceneNow(scene) == nullptr) {
         return refuse(ExitCode::LevelCannotStart,

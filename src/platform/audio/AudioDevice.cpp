@@ -9,6 +9,9 @@ namespace {
 AudioDevice* currentDevice = nullptr;
 
 std::shared_ptr<AudioContext> openContext(AudioOutput output) {
+    if (output == AudioOutput::None) {
+        return nullptr;
+    }
     if (output == AudioOutput::Speakers) {
         if (auto speakers = AudioContext::openSpeakers()) {
             return speakers;

@@ -12,12 +12,14 @@ class AudioContext;
 
 enum class AudioOutput {
     Speakers, // the default output device; silent output when there is none
-    Silent,   // mixed in real time and discarded (headless runs, tests)
+    Silent,   // mixed in real time and discarded (tests of sources that play and finish)
+    None,     // no device at all (headless runs): every audio call does nothing
 };
 
 // The sound output of the process. Silent output behaves like speakers (sources play, advance
-// and finish in real time) so the same game code runs unheard. If nothing at all can be opened,
-// one error is logged and every audio call does nothing. Use from the main thread.
+// and finish in real time) so the same game code runs unheard. Without a device, chosen or because
+// nothing at all could be opened (one error is logged then), every audio call does nothing. Use from
+// the main thread.
 class AudioDevice {
 public:
     explicit AudioDevice(AudioOutput output = AudioOutput::Speakers);

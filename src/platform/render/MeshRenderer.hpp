@@ -38,12 +38,14 @@ public:
 
     // Shape becomes Custom.
     void setMesh(std::shared_ptr<const MeshData> mesh);
-    void setHeightField(const HeightField& field);
+    // Shape becomes Custom; the mesh is built when first drawn (never in a headless run).
+    void setHeightField(HeightField field);
     // Null when there is nothing to draw.
     const std::shared_ptr<const MeshData>& mesh();
 
 private:
     std::shared_ptr<const MeshData> mesh_;
+    std::unique_ptr<HeightField> heightField_; // to build mesh_ from
     // What mesh_ was built from.
     MeshShape builtShape_ = MeshShape::None;
     Vec3 builtSize_{0.0f};

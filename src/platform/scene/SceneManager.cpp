@@ -5,7 +5,6 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
 #include "platform/scene/DataError.hpp"
-#include "platform/scene/JsonFile.hpp"
 #include "platform/scene/ObjectBuilder.hpp"
 
 #include <cassert>
@@ -166,9 +165,16 @@ void SceneManager::sceneWork() {
                      std::make_move_iterator(waiting.end()));
 }
 
+void SceneManager::prefetch(std::string_view name) {
+    std::string error;
+    if (auto file = assets_.sceneFile(name, error)) {
+        documents_.prefetch(*file);
+    }
+}
+
 bool SceneManager::build(Request& request) {
     std::string error;
-    auto document = readJsonFile(request.file, error);
+    const std::shared_ptr<const nlohmann::json> document = documents_.get(request.file, error);
     if (!document) {
         Log::error(error);
         return false;

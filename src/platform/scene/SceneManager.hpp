@@ -6,6 +6,7 @@
 #include "platform/scene/AssetLocator.hpp"
 #include "platform/scene/ProjectSettings.hpp"
 #include "platform/scene/Resources.hpp"
+#include "platform/scene/SceneDocuments.hpp"
 #include "platform/scene/SceneOperation.hpp"
 
 #include <filesystem>
@@ -60,6 +61,9 @@ public:
                                                    LoadSceneMode mode = LoadSceneMode::Single);
     // Unloads the first loaded scene of that name in the next scene work; null when none is loaded.
     std::shared_ptr<SceneOperation> unloadSceneAsync(std::string_view name);
+    // Starts parsing the scene's file on a worker thread, for a load that comes soon; each scene
+    // file is parsed once per run anyway. An unknown name does nothing here (its load says so).
+    void prefetch(std::string_view name);
 
     Scene* activeScene() const;
     void setActiveScene(Scene& scene);
@@ -101,6 +105,7 @@ private:
     AssetLocator assets_;
     ProjectSettings settings_;
     Resources resources_;
+    SceneDocuments documents_;
     std::vector<Request> requests_;
     std::vector<Listener> listeners_;
     int nextListenerId_ = 1;

@@ -53,6 +53,18 @@ TEST(AudioDevice, SilentOutputSaysSo) {
     EXPECT_TRUE(Log::history().empty());
 }
 
+TEST(AudioDevice, NoOutputOpensNothingQuietly) {
+    Log::clearHistory();
+    const AudioDevice device(AudioOutput::None);
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_TRUE(device.isSilent());
+    EXPECT_TRUE(Log::history().empty()) << "chosen, so not an error";
+    AudioVoice voice;
+    voice.setClip(makeTone(0.3f));
+    voice.play();
+    EXPECT_FALSE(voice.isPlaying());
+}
+
 TEST(AudioDevice, WithoutADeviceVoicesDoNothing) {
     ASSERT_EQ(AudioDevice::current(), nullptr);
     AudioVoice voice;

@@ -138,6 +138,40 @@ TEST_F(SceneManagement, AsyncLoadOfABrokenFileFailsWithoutNotification) {
     EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Untitled"}));
 }
 
+TEST_F(SceneManagement, AScenePrefetchedOrLoadedBeforeLoadsAgainTheSame) {
+    struct Case {
+        const char* what;
+        bool prefetched;
+        int loads;
+    };
+    for (const Case& c : {Case{"prefetched", true, 1}, Case{"loaded twice", false, 2},
+                          Case{"prefetched, loaded twice", true, 2}}) {
+        SCOPED_TRACE(c.what);
+        World fresh;
+        SceneManager manager(fresh, fixtures);
+        if (c.prefetched) {
+            manager.prefetch("Lifecycle");
+        }
+        for (int i = 0; i < c.loads; ++i) {
+            ASSERT_NE(manager.loadSceneNow("Lifecycle"), nullptr);
+            ASSERT_NE(fresh.find("Second"), nullptr);
+            EXPECT_EQ(fresh.find("Second")->getComponent<HookJournal>()->peer.get(),
+                      fresh.find("Third")->getComponent<HookJournal>());
+        }
+    }
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(SceneManagement, APrefetchedBrokenOrUnknownSceneFailsAsItsLoadWould) {
+    scenes.prefetch("BadJson");
+    scenes.prefetch("NoSuchScene");
+    EXPECT_TRUE(errors().empty()) << "the load tells";
+    EXPECT_EQ(scenes.loadSceneNow("BadJson"), nullptr);
+    EXPECT_EQ(scenes.loadSceneNow("NoSuchScene"), nullptr);
+    ASSERT_EQ(errors().size(), 2u);
+    EXPECT_NE(errors()[0].find("BadJson.json"), std::string::npos) << errors()[0];
+}
+
 TEST_F(SceneManagement, UnloadIsAsynchronousAndOnlyForLoadedScenes) {
     ASSERT_NE(scenes.loadSceneNow("Other"), nullptr);
     ASSERT_NE(scenes.loadSceneNow("night city", LoadSceneMode::Additive), nullptr);

@@ -14,7 +14,17 @@ class Joint;
 // The simulation behind a PhysicsWorld, and what takes part in it. Members are destroyed in reverse
 // order: the dynamics world goes before the parts it uses.
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
+    // Pools of contact manifolds and pair algorithms, so that steps do not allocate: a few times what
+    // the busiest level uses (some 200 manifolds), and not the library's 4096 of each, which take
+    // milliseconds to lay out at start-up. Past a pool's end the library allocates.
+    static btDefaultCollisionConstructionInfo pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration{pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -1,0 +1,45 @@
+#include "platform/scene/SceneDocuments.hpp"
+
+#include "platform/scene/JsonFile.hpp"
+
+namespace hb {
+
+SceneDocuments::~SceneDocuments() {
+    for (auto& [file, parsed] : parsed_) {
+        parsed.wait(); // a prefetch still parsing finishes before what it writes goes
+    }
+}
+
+std::shared_future<SceneDocuments::Parsed>& SceneDocuments::entry(const std::filesystem::path& file,
+                                                                  std::launch how) {
+    auto found = parsed_.find(file);
+    if (found == parsed_.end()) {
+        found = parsed_
+                    .emplace(file, std::async(how,
+                                              [file] {
+                                                  Parsed parsed;
+                                                  if (auto document = readJsonFile(file, parsed.error)) {
+                                                      parsed.document =
+                                                          std::make_shared<const nlohmann::json>(
+                                                              std::move(*document));
+                                                  }
+                                                  return parsed;
+                                              })
+                                       .share())
+                    .first;
+    }
+    return found->second;
+}
+
+std::shared_ptr<const nlohmann::json> SceneDocuments::get(const std::filesystem::path& file,
+                                                          std::string& error) {
+    const Parsed& parsed = entry(file, std::launch::deferred).get();
+    error = parsed.error;
+    return parsed.document;
+}
+
+void SceneDocuments::prefetch(const std::filesystem::path& file) {
+    entry(file, std::launch::async);
+}
+
+} // namespace hb
