@@ -68,7 +68,8 @@ void PerformanceUtilScript::sendAnalytics() {
     if (avgFPS == 0) {
         return;
     }
-    NativeController::trackEvent("FPS " + GameManager::instance().getCurrentLevel().scene + bucketOf(avgFPS));
+    eventName.assign("FPS ").append(GameManager::instance().getCurrentLevel().scene).append(bucketOf(avgFPS));
+    NativeController::trackEvent(eventName);
     QualityManager::setQualitySettings(modeOf(avgFPS));
     avgFPS = 0;
 }

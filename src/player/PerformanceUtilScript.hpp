@@ -26,6 +26,7 @@ public:
 private:
     std::string FPSstring;
     float FPSupdateTime = 0;
+    std::string eventName; // reused for each report
 };
 
 } // namespace hb

@@ -12,7 +12,9 @@ std::unique_ptr<AdsUtil> NativeController::adsUtil_;
 
 void NativeController::trackEvent(const std::string& name) {
     AnalyticsService::current().record(name);
-    Log::info("analytics: " + name);
+    static std::string line; // reused: events come again and again
+    line.assign("analytics: ").append(name);
+    Log::info(line);
 }
 
 void NativeController::showInterstitial() {

@@ -94,8 +94,10 @@ public:
         if (!includeInactive && !activeInHierarchy_ && attached()) {
             return;
         }
-        for (T* own : getComponents<T>()) {
-            out.push_back(own);
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyQueued_) {
+                out.push_back(t);
+            }
         }
         for (Transform* child : transform_.children()) {
             child->gameObject().getComponentsInChildren<T>(out, includeInactive);

@@ -1,7 +1,5 @@
 #include "platform/core/Log.hpp"
 
-#include "platform/core/RecentRecord.hpp"
-
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
@@ -9,10 +7,25 @@
 namespace hb {
 namespace {
 
+// The history keeps the latest thousand lines (up to twice as many before the oldest go) and writes
+// each line into the text of one that went, so that logging allocates nothing (a script may log
+// every frame, a session may last hours).
 constexpr std::size_t keptLines = 1000;
+constexpr std::size_t historyLength = 2 * keptLines;
+constexpr std::size_t reservedLineLength = 96;
 
 struct LogState {
+    LogState() {
+        history.reserve(historyLength);
+        spare.resize(historyLength);
+        for (std::string& text : spare) {
+            text.reserve(reservedLineLength);
+        }
+    }
+
     std::vector<LogEntry> history;
+    std::vector<std::string> spare; // texts to write the next lines into
+    std::string shown;              // the line as the terminal gets it
     std::size_t errors = 0;
     bool echo = true;
     std::ofstream file;
@@ -60,19 +73,12 @@ void scanTags(std::string_view text, Plain plain, Open open, Close close) {
     }
 }
 
-} // namespace
-
-std::string Log::stripTags(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void appendStripped(std::string& out, std::string_view text) {
     scanTags(
         text, [&](char c) { out += c; }, [](std::string_view) {}, [] {});
-    return out;
 }
 
-std::string Log::toAnsi(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 16);
+void appendAnsi(std::string& out, std::string_view text) {
     scanTags(
         text, [&](char c) { out += c; },
         [&](std::string_view name) {
@@ -84,26 +90,66 @@ std::string Log::toAnsi(std::string_view text) {
             }
         },
         [&] { out += ansiReset; });
+}
+
+// A text to write the next line of the history into; once the history is full, all but the newest
+// lines go.
+std::string freshText(LogState& s) {
+    if (s.history.size() >= historyLength) {
+        const auto gone = s.history.end() - static_cast<std::ptrdiff_t>(keptLines - 1);
+        for (auto entry = s.history.begin(); entry != gone; ++entry) {
+            s.spare.push_back(std::move(entry->text));
+        }
+        s.history.erase(s.history.begin(), gone);
+    }
+    if (s.spare.empty()) {
+        return {};
+    }
+    std::string text = std::move(s.spare.back());
+    s.spare.pop_back();
+    text.clear();
+    return text;
+}
+
+} // namespace
+
+std::string Log::stripTags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendStripped(out, text);
+    return out;
+}
+
+std::string Log::toAnsi(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    appendAnsi(out, text);
     return out;
 }
 
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();
-    std::string plain = stripTags(text);
+    std::string plain = freshText(s);
+    appendStripped(plain, text);
     if (level == LogLevel::Error) {
         ++s.errors;
     }
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     if (s.echo) {
         static const bool terminal = isatty(fileno(stderr)) != 0;
-        std::string shown = terminal ? toAnsi(text) : plain;
-        std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
+        const std::string* shown = &plain;
+        if (terminal) {
+            s.shown.clear();
+            appendAnsi(s.shown, text);
+            shown = &s.shown;
+        }
+        std::fprintf(stderr, "%s%s\n", prefix, shown->c_str());
     }
     if (s.file.is_open()) {
         s.file << prefix << plain << '\n';
         s.file.flush();
     }
-    appendRecent(s.history, LogEntry{level, std::move(plain)}, keptLines);
+    s.history.push_back({level, std::move(plain)});
 }
 
 void Log::info(std::string_view text) {
@@ -139,7 +185,11 @@ const std::vector<LogEntry>& Log::history() {
     return state().history;
 }
 void Log::clearHistory() {
-    state().history.clear();
+    auto& s = state();
+    for (LogEntry& entry : s.history) {
+        s.spare.push_back(std::move(entry.text));
+    }
+    s.history.clear();
 }
 
 } // namespace hb

@@ -35,12 +35,15 @@ const FieldInfo* TypeInfo::findField(std::string_view fieldName) const {
     return nullptr;
 }
 
-std::vector<const FieldInfo*> TypeInfo::allFields() const {
-    std::vector<const FieldInfo*> out = base != nullptr ? base->allFields() : std::vector<const FieldInfo*>{};
-    for (const auto& f : fields) {
-        out.push_back(&f);
+const std::vector<const FieldInfo*>& TypeInfo::allFields() const {
+    if (!allFieldsGathered_) {
+        allFields_ = base != nullptr ? base->allFields() : std::vector<const FieldInfo*>{};
+        for (const auto& f : fields) {
+            allFields_.push_back(&f);
+        }
+        allFieldsGathered_ = true;
     }
-    return out;
+    return allFields_;
 }
 
 const Behaviour* TypeInfo::defaults() const {

@@ -41,8 +41,9 @@ public:
 
     const MethodInfo* findMethod(std::string_view methodName) const; // this type, then its bases
     const FieldInfo* findField(std::string_view fieldName) const;    // this type, then its bases
-    // Base fields first, then this type's.
-    std::vector<const FieldInfo*> allFields() const;
+    // Base fields first, then this type's; gathered once, at the first call after the types are
+    // declared.
+    const std::vector<const FieldInfo*>& allFields() const;
     // A default-constructed object of this type, made once: the defaults the overlay shows. Null for
     // abstract types.
     const Behaviour* defaults() const;
@@ -50,6 +51,8 @@ public:
 
 private:
     mutable std::unique_ptr<Behaviour> defaults_;
+    mutable std::vector<const FieldInfo*> allFields_;
+    mutable bool allFieldsGathered_ = false;
 };
 
 class TypeRegistry {

@@ -72,7 +72,9 @@ void TruckSound::unMuteSounds() {
 }
 
 void TruckSound::setSourcesEnabled(bool enabled) {
-    for (AudioSource* source : getComponentsInChildren<AudioSource>(true)) {
+    sources_.clear();
+    gameObject().getComponentsInChildren(sources_, true);
+    for (AudioSource* source : sources_) {
         source->setEnabled(enabled);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.hpp"
 
 #include <string>
+#include <vector>
 
 namespace hb {
 
@@ -50,6 +51,7 @@ private:
     Handle<AudioSource> engine_;
     Handle<AudioSource> gear_;
     float revs_ = 0.0f;
+    std::vector<AudioSource*> sources_; // filled and used within one call; kept so that it allocates once
 };
 
 } // namespace hb

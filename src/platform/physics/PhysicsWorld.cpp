@@ -11,6 +11,7 @@
 #include "platform/physics/internal/LocalPose.hpp"
 #include "platform/physics/internal/ObjectTag.hpp"
 #include "platform/physics/internal/PhysicsWorldImpl.hpp"
+#include "platform/physics/internal/RecyclingAllocator.hpp"
 #include "platform/physics/internal/SimulationFactory.hpp"
 #include "platform/physics/internal/WheelContact.hpp"
 
@@ -47,10 +48,15 @@ int depthOf(const Transform& t) {
 
 } // namespace
 
+std::unique_ptr<PhysicsWorld::Impl> PhysicsWorld::makeSimulation() {
+    bullet::recycleAllocations(); // before the simulation's first block
+    return std::make_unique<Impl>();
+}
+
 PhysicsWorld::PhysicsWorld(World& world, CollisionLayers layers)
     : world_(world)
     , layers_(std::move(layers))
-    , impl_(std::make_unique<Impl>())
+    , impl_(makeSimulation())
     , previous_(currentPhysics) {
     currentPhysics = this;
     btDiscreteDynamicsWorld& dynamics = impl_->dynamics;

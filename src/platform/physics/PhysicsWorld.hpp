@@ -75,6 +75,8 @@ private:
     friend class Joint;
     struct Impl;
 
+    static std::unique_ptr<Impl> makeSimulation();
+
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
     void addCollider(Collider& collider);

@@ -4,12 +4,12 @@
 #include "platform/core/RecentRecord.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/AppendOnlyFile.hpp"
+#include "platform/services/JsonText.hpp"
 #include "platform/store/PreferenceStore.hpp"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <nlohmann/json.hpp>
 
 namespace hb {
 namespace {
@@ -29,13 +29,28 @@ std::string utcNow() {
     return text;
 }
 
-std::string toJsonLine(const AnalyticsEvent& event) {
-    nlohmann::ordered_json line{{"time", event.wallTime}, {"gameTime", event.gameTime}, {"name", event.name}};
+// {"time":..,"gameTime":..,"name":..,"parameters":{..}}, without the parameters when there are none.
+void writeJsonLine(std::string& line, const AnalyticsEvent& event) {
+    line.clear();
+    line += "{\"time\":";
+    appendJsonString(line, event.wallTime);
+    line += ",\"gameTime\":";
+    appendJsonNumber(line, event.gameTime);
+    line += ",\"name\":";
+    appendJsonString(line, event.name);
     if (!event.parameters.empty()) {
-        line["parameters"] = event.parameters;
+        line += ",\"parameters\":{";
+        for (auto p = event.parameters.begin(); p != event.parameters.end(); ++p) {
+            if (p != event.parameters.begin()) {
+                line += ',';
+            }
+            appendJsonString(line, p->first);
+            line += ':';
+            appendJsonString(line, p->second);
+        }
+        line += '}';
     }
-    // Replace, not throw, on text that is not valid UTF-8: an event name must never stop the game.
-    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    line += '}';
 }
 
 } // namespace
@@ -59,10 +74,7 @@ void AnalyticsService::record(std::string name, AnalyticsParameters parameters) 
     appendRecent(events_, std::move(event), keptEvents);
 }
 
-std::filesystem::path AnalyticsService::targetFolder() const {
-    if (!dataDir_.empty()) {
-        return dataDir_;
-    }
+std::filesystem::path AnalyticsService::storeFolder() {
     return PreferenceStore::current().filePath().parent_path();
 }
 
@@ -89,8 +101,12 @@ AppendOnlyFile* AnalyticsService::fileFor(const std::filesystem::path& folder) {
 }
 
 void AnalyticsService::write(const AnalyticsEvent& event) {
-    AppendOnlyFile* file = fileFor(targetFolder());
-    if (file != nullptr && !file->appendLine(toJsonLine(event))) {
+    AppendOnlyFile* file = dataDir_.empty() ? fileFor(storeFolder()) : fileFor(dataDir_);
+    if (file == nullptr) {
+        return;
+    }
+    writeJsonLine(line_, event);
+    if (!file->appendLine(line_)) {
         Log::error("analytics event \"" + event.name + "\" not saved to " + filePath().string() + ": " +
                    file->error());
     }

@@ -42,7 +42,7 @@ public:
     void endFrame() override { sync(); }
 
 private:
-    std::filesystem::path targetFolder() const;
+    static std::filesystem::path storeFolder(); // where the file goes without a folder set
     AppendOnlyFile* fileFor(const std::filesystem::path& folder);
     void write(const AnalyticsEvent& event);
 
@@ -51,6 +51,7 @@ private:
     std::filesystem::path failedFolder_; // reported once, not retried for every event
     std::unique_ptr<AppendOnlyFile> file_;
     std::vector<AnalyticsEvent> events_;
+    std::string line_; // the JSON line being written, kept for the next
 };
 
 } // namespace hb

@@ -46,7 +46,8 @@ bool AppendOnlyFile::appendLine(std::string_view text) {
     if (fd_ < 0) {
         return false;
     }
-    std::string line(text);
+    std::string& line = line_; // kept, so that appending allocates nothing once it has grown
+    line.assign(text);
     line += '\n';
     std::size_t written = 0;
     while (written < line.size()) {

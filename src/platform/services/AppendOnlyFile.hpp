@@ -31,6 +31,7 @@ private:
     int fd_ = -1;
     bool unsynced_ = false;
     std::string error_;
+    std::string line_; // the line being written
 };
 
 } // namespace hb
