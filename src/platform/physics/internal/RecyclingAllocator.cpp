@@ -77,13 +77,18 @@ void release(void* block) {
 } // namespace
 
 void recycleAllocations() {
-#if !defined(__SANITIZE_ADDRESS__)
-    static const bool installed = [] {
-        btAlignedAllocSetCustom(allocate, release);
-        return true;
-    }();
-    (void)installed;
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool sanitized = true;
+#else
+    constexpr bool sanitized = false;
 #endif
+    if constexpr (!sanitized) {
+        static const bool installed = [] {
+            btAlignedAllocSetCustom(allocate, release);
+            return true;
+        }();
+        (void)installed;
+    }
 }
 
 } // namespace hb::bullet
