@@ -1,0 +1,146 @@
+// Every catalogue level played headless by the autopilot, each in a process of its own, timed from
+// the process's start to its end: game seconds per wall second, with the run report's figures (frame
+// time median and 99th percentile, the physics step against the simulation library's own share of it,
+// heap allocations per steady frame) and its result (stars, level clock), so that a run shows speed and
+// outcome together. Then start-up: level 0 to the end of its first frame, headless and windowed (on
+// the offscreen video driver).
+//
+// The data folders go to /dev/shm where it exists: a fresh store's first writes wait on the disk, and
+// that is the machine's time, not the game's.
+//
+//   build/release/bench/bench_levels --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int levelCount = 8; // the catalogue's (assets/resources/Levels.json)
+
+std::filesystem::path scratchFolder() {
+    const std::filesystem::path shm = "/dev/shm";
+    const std::filesystem::path base =
+        std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
+    return base / ("haulbound-bench-" + std::to_string(::getpid()));
+}
+
+struct Run {
+    double wallSeconds = 0.0;
+    int exitCode = -1;
+    nlohmann::json report;
+};
+
+// The game with these arguments and a fresh data folder, timed from spawn to exit.
+Run play(std::vector<std::string> arguments) {
+    const std::filesystem::path data = scratchFolder();
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    const std::filesystem::path reportFile = data / "report.json";
+    arguments.insert(arguments.begin(), HB_HAULBOUND);
+    for (const char* extra : {"--data-dir", data.c_str(), "--report", reportFile.c_str()}) {
+        arguments.emplace_back(extra);
+    }
+    std::vector<char*> argv;
+    for (std::string& a : arguments) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    Run run;
+    const auto began = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    posix_spawn_file_actions_destroy(&quiet);
+    std::ifstream in(reportFile);
+    run.report = nlohmann::json::parse(in, nullptr, false);
+    std::filesystem::remove_all(data);
+    return run;
+}
+
+double number(const nlohmann::json& report, const char* key) {
+    const auto found = report.find(key);
+    return found != report.end() && found->is_number() ? found->get<double>() : -1.0;
+}
+
+void BM_LevelByTheAutopilot(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const Run run = play({"--headless", "--level", std::to_string(level), "--autopilot"});
+        state.SetIterationTime(run.wallSeconds);
+        if (run.exitCode != 0 || !run.report.is_object()) {
+            state.SkipWithError("the run failed or wrote no report");
+            return;
+        }
+        const nlohmann::json& r = run.report;
+        const double step = number(r, "physicsStepMedianMs");
+        const double simulation = number(r, "simulationStepMedianMs");
+        state.counters["realtime_x"] = number(r, "gameTime") / run.wallSeconds;
+        state.counters["game_s"] = number(r, "gameTime");
+        state.counters["stars"] = number(r, "stars");
+        state.counters["level_clock_s"] = number(r, "timerTime");
+        state.counters["frame_median_us"] = number(r, "frameTimeMedianMs") * 1000.0;
+        state.counters["frame_p99_us"] = number(r, "frameTimeP99Ms") * 1000.0;
+        state.counters["step_median_us"] = step * 1000.0;
+        state.counters["simulation_median_us"] = simulation * 1000.0;
+        state.counters["step_over_simulation"] = simulation > 0.0 ? step / simulation : 0.0;
+        state.counters["allocs_per_frame"] = number(r, "allocationsPerFrame");
+    }
+}
+BENCHMARK(BM_LevelByTheAutopilot)
+    ->DenseRange(0, levelCount - 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// From the process's start to the end of level 0's first frame (and the process's own end).
+void BM_StartUpToTheFirstFrame(benchmark::State& state) {
+    const bool headless = state.range(0) != 0;
+    std::vector<std::string> arguments = {"--level", "0", "--max-seconds", "0.025"};
+    if (headless) {
+        arguments.insert(arguments.begin(), "--headless");
+    }
+    state.SetLabel(headless ? "headless" : "windowed, offscreen");
+    for (auto _ : state) {
+        const Run run = play(arguments);
+        state.SetIterationTime(run.wallSeconds);
+        if (run.exitCode != 0) {
+            state.SkipWithError("the run failed");
+            return;
+        }
+        state.counters["frames"] = number(run.report, "frames");
+        state.counters["draw_calls"] = number(run.report, "drawCallsPerFrame");
+    }
+}
+BENCHMARK(BM_StartUpToTheFirstFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
