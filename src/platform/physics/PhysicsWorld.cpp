@@ -30,6 +30,17 @@ PhysicsWorld* currentPhysics = nullptr;
 // Casts longer than this are cut to it; the world is a few kilometres across.
 constexpr float longestCast = 1.0e5f;
 
+// Each part of the list, by its key, once; then the list is empty.
+template <class Part, class Key, class Take>
+void takeChanges(std::vector<Part*>& changed, Key key, Take take) {
+    std::sort(changed.begin(), changed.end(),
+              [&](const Part* a, const Part* b) { return key(*a) < key(*b); });
+    for (Part* part : changed) {
+        take(*part);
+    }
+    changed.clear();
+}
+
 template <class T>
 void eraseOne(std::vector<T*>& list, const T* item) {
     auto it = std::find(list.begin(), list.end(), item);
@@ -341,34 +352,24 @@ void PhysicsWorld::sync() {
     Impl& m = *impl_;
     // In the order the parts joined, whatever order they changed in: the simulation's own lists then
     // come out the same.
-    if (!m.changedColliders.empty()) {
-        std::sort(m.changedColliders.begin(), m.changedColliders.end(),
-                  [](const Collider* a, const Collider* b) { return a->id_ < b->id_; });
-        for (Collider* c : m.changedColliders) {
-            c->queued_ = false;
-            syncCollider(*c);
-        }
-        m.changedColliders.clear();
-    }
-    if (!m.changedWheels.empty()) {
-        std::sort(
-            m.changedWheels.begin(), m.changedWheels.end(),
-            [](const WheelCollider* a, const WheelCollider* b) { return a->joinOrder_ < b->joinOrder_; });
-        for (WheelCollider* w : m.changedWheels) {
-            w->queued_ = false;
-            syncWheel(*w);
-        }
-        m.changedWheels.clear();
-    }
-    if (!m.changedBodies.empty()) {
-        std::sort(m.changedBodies.begin(), m.changedBodies.end(),
-                  [](const Rigidbody* a, const Rigidbody* b) { return a->joinOrder_ < b->joinOrder_; });
-        for (Rigidbody* b : m.changedBodies) {
-            b->queued_ = false;
-            syncBody(*b);
-        }
-        m.changedBodies.clear();
-    }
+    takeChanges(
+        m.changedColliders, [](const Collider& c) { return c.id_; },
+        [this](Collider& c) {
+            c.queued_ = false;
+            syncCollider(c);
+        });
+    takeChanges(
+        m.changedWheels, [](const WheelCollider& w) { return w.joinOrder_; },
+        [this](WheelCollider& w) {
+            w.queued_ = false;
+            syncWheel(w);
+        });
+    takeChanges(
+        m.changedBodies, [](const Rigidbody& b) { return b.joinOrder_; },
+        [this](Rigidbody& b) {
+            b.queued_ = false;
+            syncBody(b);
+        });
     if (reorder_) {
         m.writeOrder = m.bodies;
         std::stable_sort(m.writeOrder.begin(), m.writeOrder.end(),
