@@ -22,6 +22,13 @@ bool isDynamic(const Collider& c) {
 
 } // namespace
 
+ContactPairs::ContactPairs() {
+    constexpr std::size_t contacts = 1024;
+    touches_.reserve(contacts);
+    current_.reserve(contacts / 2);
+    previous_.reserve(contacts / 2);
+}
+
 // The velocity the collider's body had at a point before the step; zero for a static collider.
 Vec3 ContactPairs::velocityBefore(const Collider& c, Vec3 point) {
     const Rigidbody* body = c.attachedRigidbody();

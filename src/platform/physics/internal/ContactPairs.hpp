@@ -15,6 +15,9 @@ class Collider;
 // (trigger enter, collision enter) and what ended (trigger exit). Collected first, dispatched after.
 class ContactPairs {
 public:
+    // Room for the contacts of a busy scene at once, so that the lists seldom grow during play.
+    ContactPairs();
+
     struct Event {
         enum Kind { TriggerEnter, TriggerExit, CollisionEnter };
         Kind kind;

@@ -24,6 +24,8 @@ struct PhysicsWorld::Impl {
         return info;
     }
 
+    Impl() { events.reserve(16); } // the hooks of a busy step, without growing during play
+
     btDefaultCollisionConfiguration configuration{pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
