@@ -4,14 +4,10 @@
 #include <cerrno>
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers own malloc.
+#ifdef HB_SANITIZE
 #define HB_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HB_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef HB_COUNT_ALLOCATIONS
+#else
 #define HB_COUNT_ALLOCATIONS 1
 #endif
 

@@ -12,7 +12,7 @@ namespace hb::app {
 //   world.frame(dt);
 //   const auto made = allocationCount() - before;
 //
-// Under the address sanitizer, which owns malloc, nothing is counted and allocationsCounted() is
+// In a sanitizer build (HB_SANITIZE), which owns malloc, nothing is counted and allocationsCounted() is
 // false.
 bool allocationsCounted();
 std::uint64_t allocationCount();

@@ -177,8 +177,8 @@ void Rigidbody::rebuildShape() {
         group |= static_cast<int>(LayerMask{1} << layer);
         mask |= static_cast<int>(world_->layers().collisionMask(layer));
     }
-    // One part whose frame is the centre of mass collides as itself; the compound keeps it all the
-    // same, for the inertia.
+    // A single part whose frame is the centre of mass collides as its own shape, without a compound
+    // around it; the compound still holds it, and the inertia comes from there as before.
     const bool plain = shape_->getNumChildShapes() == 1 &&
                        shape_->getChildTransform(0).getOrigin().isZero() &&
                        shape_->getChildTransform(0).getBasis() == btMatrix3x3::getIdentity();

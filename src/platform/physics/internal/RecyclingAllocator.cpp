@@ -77,7 +77,7 @@ void release(void* block) {
 } // namespace
 
 void recycleAllocations() {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef HB_SANITIZE
     constexpr bool sanitized = true;
 #else
     constexpr bool sanitized = false;
