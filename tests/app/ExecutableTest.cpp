@@ -212,15 +212,24 @@ TEST(Executable, ARunThatCannotStartExitsWithItsCodeAndTheLocatedMessage) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(Executable, ARequestedScreenshotThatIsNeverTakenIsNoSuccess) {
-    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_late_shot";
+TEST(Executable, AnOutputAskedForThatIsNotWrittenIsNoSuccess) {
+    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_outputs";
     std::filesystem::remove_all(dir);
-    GameRun run = runGame("--headless --level 0 --max-seconds 1 --screenshot " + (dir / "late.png").string() +
-                          " --at 30 --data-dir " + (dir / "data").string());
-    EXPECT_EQ(run.exitCode, 6) << run.output;
-    EXPECT_NE(run.output.find("late.png was not written (the run ended before the time given with --at)"),
-              std::string::npos)
-        << run.output;
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--screenshot " + (dir / "late.png").string() + " --at 30",
+         "late.png was not written (the run ended before the time given with --at)"},
+        {"--report " + (dir / "no/such/folder/r.json").string(), "r.json cannot be written"},
+    };
+    for (const Case& c : cases) {
+        GameRun run = runGame("--headless --level 0 --max-seconds 1 --data-dir " + (dir / "data").string() +
+                              " " + c.arguments);
+        EXPECT_EQ(run.exitCode, 6) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
     std::filesystem::remove_all(dir);
 }
 
