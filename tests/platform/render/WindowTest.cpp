@@ -77,7 +77,7 @@ TEST_F(OffscreenFrames, DoNotPileUpInTheDriver) {
     show(10);
     [[maybe_unused]] const double settled = residentMiB();
     show(100);
-#if !defined(__SANITIZE_ADDRESS__) // which holds freed memory back, so the resident size tells nothing
+#if !defined(HB_SANITIZE) // the address sanitizer holds freed memory back, so the resident size tells nothing
     EXPECT_LT(residentMiB() - settled, 50.0) << "MiB more after 100 frames";
 #endif
 }
