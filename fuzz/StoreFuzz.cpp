@@ -7,9 +7,18 @@
 #include <fstream>
 #include <unistd.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path folder =
+namespace {
+// Where each input becomes a store file; gone again when the run ends.
+struct Folder {
+    std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("hb_fuzz_store_" + std::to_string(getpid()));
+    ~Folder() { std::filesystem::remove_all(path); }
+};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Folder scratch;
+    const std::filesystem::path& folder = scratch.path;
     const std::string bytes = hb::fuzz::textOf(data, size);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
