@@ -1,6 +1,7 @@
 // A scene or resource file as the scene manager reads it: JSON, then the objects, their components
 // and fields, references and instances of the shipped resources. What is built is destroyed again.
 #include "FuzzSupport.hpp"
+#include "gamecore/GameCore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/scene/DataError.hpp"
 #include "platform/scene/JsonFile.hpp"
@@ -11,6 +12,7 @@
 
 namespace {
 struct Loader {
+    hb::GameCore core; // what the game's components reach, as in a session
     hb::World world;
     hb::SceneManager scenes{world, HB_ASSETS};
 };

@@ -16,8 +16,8 @@ void AutopilotSystem::steerToward(float steer) {
     // The buttons move the steering smoothly toward full lock or back to the middle; pulsing them
     // holds it near the wanted angle.
     constexpr float tolerance = 0.08f;
-    InputManager::leftButton = steer < InputManager::roll - tolerance || steer < -0.95f;
-    InputManager::rightButton = steer > InputManager::roll + tolerance || steer > 0.95f;
+    InputManager::controls().leftButton = steer < InputManager::controls().roll - tolerance || steer < -0.95f;
+    InputManager::controls().rightButton = steer > InputManager::controls().roll + tolerance || steer > 0.95f;
 }
 
 void AutopilotSystem::follow(TruckController& truck) {
@@ -52,10 +52,10 @@ void AutopilotSystem::beginFrame() {
     }
     driver_.setGoal(GameManager::instance().goalPosition);
     const AutopilotCommand command = driver_.drive(view, Time::deltaTime());
-    InputManager::gasPedal = command.gas;
-    InputManager::reversePedal = command.reverse;
-    InputManager::handBrake = command.brake ? 1.0f : 0.0f;
-    InputManager::refresh = command.refresh;
+    InputManager::controls().gasPedal = command.gas;
+    InputManager::controls().reversePedal = command.reverse;
+    InputManager::controls().handBrake = command.brake ? 1.0f : 0.0f;
+    InputManager::controls().refresh = command.refresh;
     steerToward(command.steer);
 }
 

@@ -7,6 +7,8 @@
 #include "app/PhysicsStepTimer.hpp"
 #include "app/ScenarioRunner.hpp"
 #include "app/StoreCommitter.hpp"
+#include "gamecore/GameCore.hpp"
+#include "gamecore/Registry.hpp"
 #include "gameflow/GameManager.hpp"
 #include "gameflow/GameScript.hpp"
 #include "platform/audio/AudioDevice.hpp"
@@ -25,7 +27,6 @@
 #include "platform/ui/DevOverlay.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "player/PlayerModel.hpp"
-#include "player/Registry.hpp"
 #include "ui/GameMenuManager.hpp"
 
 #include <chrono>
@@ -58,7 +59,8 @@ CollisionLayers layersOf(const ProjectSettings& settings) {
 GameSession::GameSession(const Options& options, std::filesystem::path dataDir, std::filesystem::path assets)
     : options_(options)
     , dataDir_(std::move(dataDir))
-    , assets_(std::move(assets)) {}
+    , assets_(std::move(assets))
+    , core_(std::make_unique<GameCore>()) {}
 
 GameSession::~GameSession() {
     // The scene objects go first, while every system they use still runs; then the systems, each
@@ -354,9 +356,10 @@ RunReport GameSession::report(double realTime) const {
         summary.analytics.push_back(event.name);
     }
     summary.vehicle = Registry::getSelectedVehicle();
-    summary.vehiclePosition = {Registry::vehicleCurrentPosition.x, Registry::vehicleCurrentPosition.y,
-                               Registry::vehicleCurrentPosition.z};
-    summary.vehicleSpeed = Registry::vehicleSpeed;
+    summary.vehiclePosition = {Registry::telemetry().vehicleCurrentPosition.x,
+                               Registry::telemetry().vehicleCurrentPosition.y,
+                               Registry::telemetry().vehicleCurrentPosition.z};
+    summary.vehicleSpeed = Registry::telemetry().vehicleSpeed;
     summary.errors = static_cast<long>(Log::errorCount());
     summary.store = preferencesToJson(PreferenceStore::current());
     if (scenario_) {

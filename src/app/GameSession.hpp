@@ -11,6 +11,7 @@
 
 namespace hb {
 class AudioDevice;
+class GameCore;
 class InputSystem;
 class PhysicsWorld;
 class RenderSystem;
@@ -62,6 +63,8 @@ private:
     Options options_;
     std::filesystem::path dataDir_;
     std::filesystem::path assets_;
+    // Everything the game keeps for the run; it outlives the world and every system.
+    std::unique_ptr<GameCore> core_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<World> world_;
     std::unique_ptr<AudioDevice> audio_;

@@ -1,11 +1,11 @@
 #include "app/LevelLauncher.hpp"
 
+#include "gamecore/Levels.hpp"
+#include "gamecore/Registry.hpp"
+#include "gamecore/Vehicles.hpp"
 #include "gameflow/GameManager.hpp"
-#include "gameflow/Levels.hpp"
 #include "platform/core/Log.hpp"
 #include "player/PlayerModel.hpp"
-#include "player/Registry.hpp"
-#include "vehicle/Vehicles.hpp"
 
 namespace hb::app {
 

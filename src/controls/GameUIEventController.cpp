@@ -12,12 +12,12 @@ HB_DEFINE_BEHAVIOUR(GameUIEventController) {
 
 void GameUIEventController::gasPedal() {
     Log::info("gas");
-    InputManager::gasPedal = true;
+    InputManager::controls().gasPedal = true;
 }
 
 void GameUIEventController::reversePedal() {
     Log::info("reverse");
-    InputManager::reversePedal = true;
+    InputManager::controls().reversePedal = true;
 }
 
 } // namespace hb

@@ -7,7 +7,7 @@ namespace hb {
 HB_DEFINE_BEHAVIOUR(GasPedalScript) {}
 
 float GasPedalScript::axis() const {
-    return InputManager::forward;
+    return InputManager::controls().forward;
 }
 
 } // namespace hb

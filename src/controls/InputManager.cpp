@@ -1,6 +1,7 @@
 #include "controls/InputManager.hpp"
 
 #include "controls/TiltSensor.hpp"
+#include "gamecore/GameCore.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Time.hpp"
@@ -30,46 +31,52 @@ float tiltTarget(float degrees) {
     return math::clamp(target, -1.0f, 1.0f);
 }
 
-float buttonTarget() {
-    if (InputManager::leftButton == InputManager::rightButton) {
+float buttonTarget(const ControlState& controls) {
+    if (controls.leftButton == controls.rightButton) {
         return 0;
     }
-    return InputManager::leftButton ? -1.0f : 1.0f;
+    return controls.leftButton ? -1.0f : 1.0f;
 }
 
 } // namespace
 
+ControlState& InputManager::controls() {
+    return GameCore::current().controls;
+}
+
 void InputManager::SetButton(std::string_view name, bool value) {
-    static const std::array<std::pair<std::string_view, bool*>, 8> flags{{
-        {"Gas Pedal", &gasPedal},
-        {"Reverse Pedal", &reversePedal},
-        {"Left", &leftButton},
-        {"Right", &rightButton},
-        {"Horn", &horn},
-        {"Switch Camera", &switchCamera},
-        {"Refresh", &refresh},
-        {"Front lights", &frontLights},
+    static const std::array<std::pair<std::string_view, bool ControlState::*>, 8> flags{{
+        {"Gas Pedal", &ControlState::gasPedal},
+        {"Reverse Pedal", &ControlState::reversePedal},
+        {"Left", &ControlState::leftButton},
+        {"Right", &ControlState::rightButton},
+        {"Horn", &ControlState::horn},
+        {"Switch Camera", &ControlState::switchCamera},
+        {"Refresh", &ControlState::refresh},
+        {"Front lights", &ControlState::frontLights},
     }};
+    ControlState& state = controls();
     if (name == "Brake") {
-        handBrake = value ? 1.0f : 0.0f;
+        state.handBrake = value ? 1.0f : 0.0f;
         return;
     }
     for (const auto& [flagName, flag] : flags) {
         if (flagName == name) {
-            *flag = value;
+            state.*flag = value;
             return;
         }
     }
 }
 
 void InputManager::refreshButtonValues() {
-    gasPedal = false;
-    reversePedal = false;
-    leftButton = false;
-    rightButton = false;
-    switchCamera = false;
-    horn = false;
-    refresh = false;
+    ControlState& state = controls();
+    state.gasPedal = false;
+    state.reversePedal = false;
+    state.leftButton = false;
+    state.rightButton = false;
+    state.switchCamera = false;
+    state.horn = false;
+    state.refresh = false;
 }
 
 float InputManager::getGyroRoll() {
@@ -82,28 +89,19 @@ float InputManager::getGyroRoll() {
     return degrees;
 }
 
-void InputManager::clearControlState() {
-    refreshButtonValues();
-    handBrake = 0;
-    pause = false;
-    frontLights = false;
-    roll = 0;
-    forward = 0;
-    reverse = 0;
-}
-
 void InputManager::doKeyboardInput() {
-    const std::array<std::pair<Key, bool*>, 4> keys{{
-        {Key::W, &gasPedal},
-        {Key::S, &reversePedal},
-        {Key::A, &leftButton},
-        {Key::D, &rightButton},
+    static const std::array<std::pair<Key, bool ControlState::*>, 4> keys{{
+        {Key::W, &ControlState::gasPedal},
+        {Key::S, &ControlState::reversePedal},
+        {Key::A, &ControlState::leftButton},
+        {Key::D, &ControlState::rightButton},
     }};
+    ControlState& state = controls();
     for (const auto& [key, flag] : keys) {
         if (Input::getKey(key)) {
-            *flag = true;
+            state.*flag = true;
         } else if (Input::getKeyUp(key)) {
-            *flag = false;
+            state.*flag = false;
         }
     }
 }
@@ -111,20 +109,21 @@ void InputManager::doKeyboardInput() {
 // Cleared when the scene is created rather than on the first frame, so that a night level's truck,
 // which switches its headlights on in its own first frame, always comes after.
 void InputManager::awake() {
-    pause = false;
-    frontLights = false;
+    controls().pause = false;
+    controls().frontLights = false;
 }
 
 void InputManager::update() {
     doKeyboardInput();
-    forward = gasPedal ? 1.0f : 0.0f;
-    reverse = reversePedal ? 1.0f : 0.0f;
+    ControlState& state = controls();
+    state.forward = state.gasPedal ? 1.0f : 0.0f;
+    state.reverse = state.reversePedal ? 1.0f : 0.0f;
 
     const controlType type = GameSettings::getControlType();
     if (type == controlType::SWheel) {
         turnWheelFromButtons();
     }
-    mRoll = buttonTarget();
+    mRoll = buttonTarget(state);
     const bool tilting = type == controlType::Gyro && TiltSensor::enabled();
     if (tilting) {
         mRoll = tiltTarget(getGyroRoll());
@@ -133,7 +132,7 @@ void InputManager::update() {
         refreshButtonValues();
     }
     if (type == controlType::LRButtons || tilting) {
-        roll = math::smoothDamp(roll, mRoll, rollVelocity, rollSmoothTime, Time::deltaTime());
+        state.roll = math::smoothDamp(state.roll, mRoll, rollVelocity, rollSmoothTime, Time::deltaTime());
     }
 }
 
@@ -147,8 +146,9 @@ void InputManager::turnWheelFromButtons() {
         }
         return;
     }
-    if (leftButton != rightButton) {
-        wheel->setAngle(leftButton ? -wheel->maxAngle : wheel->maxAngle);
+    const ControlState& state = controls();
+    if (state.leftButton != state.rightButton) {
+        wheel->setAngle(state.leftButton ? -wheel->maxAngle : wheel->maxAngle);
     } else if (!wheel->wheeling()) {
         wheel->setAngle(0);
     }

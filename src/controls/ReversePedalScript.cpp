@@ -7,7 +7,7 @@ namespace hb {
 HB_DEFINE_BEHAVIOUR(ReversePedalScript) {}
 
 float ReversePedalScript::axis() const {
-    return InputManager::reverse;
+    return InputManager::controls().reverse;
 }
 
 } // namespace hb

@@ -17,7 +17,7 @@ void SteeringWheel::setAngle(float angle) {
     if (wheel) {
         wheel->setRotation(math::euler(0, 0, -angZ));
     }
-    InputManager::roll = angZ / maxAngle;
+    InputManager::controls().roll = angZ / maxAngle;
 }
 
 void SteeringWheel::drag(Vec2 deltaPos) {

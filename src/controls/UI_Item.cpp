@@ -1,9 +1,9 @@
 #include "controls/UI_Item.hpp"
 
 #include "controls/InputManager.hpp"
+#include "controls/TouchButtonLook.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
-#include "ui/GameMenuManager.hpp"
 
 namespace hb {
 
@@ -31,8 +31,8 @@ ui::Image* UI_Item::switchableImage() const {
 
 void UI_Item::setActive(bool active) {
     if (ui::Image* image = switchableImage()) {
-        if (const GameMenuManager* menu = GameMenuManager::instance()) {
-            image->sprite = active ? menu->activeSprite : menu->inactiveSprite;
+        if (const TouchButtonLook* look = TouchButtonLook::current()) {
+            image->sprite = active ? look->pressedSprite() : look->restingSprite();
         }
     }
     if (rectTransform) {
@@ -80,8 +80,8 @@ void UI_Item::onPointerUp(ui::PointerEvent& /*event*/) {
 }
 
 void UI_Item::update() {
-    const GameMenuManager* menu = GameMenuManager::instance();
-    const float waitTime = menu != nullptr ? menu->waitTime : 0.0f;
+    const TouchButtonLook* look = TouchButtonLook::current();
+    const float waitTime = look != nullptr ? look->pressedSeconds() : 0.0f;
     if (showAnim && static_cast<float>(Time::time()) - startTime > waitTime) {
         setActive(false);
     }

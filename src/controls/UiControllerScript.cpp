@@ -15,31 +15,31 @@ HB_DEFINE_BEHAVIOUR(UiControllerScript) {
 }
 
 void UiControllerScript::refresh() {
-    InputManager::refresh = true;
+    InputManager::controls().refresh = true;
 }
 
 void UiControllerScript::reverse() {
-    InputManager::reversePedal = true;
+    InputManager::controls().reversePedal = true;
 }
 
 void UiControllerScript::frontLight() {
-    InputManager::frontLights = !InputManager::frontLights;
+    InputManager::controls().frontLights = !InputManager::controls().frontLights;
 }
 
 void UiControllerScript::switchCamera() {
-    InputManager::switchCamera = true;
+    InputManager::controls().switchCamera = true;
 }
 
 void UiControllerScript::gasPedal() {
-    InputManager::gasPedal = true;
+    InputManager::controls().gasPedal = true;
 }
 
 void UiControllerScript::rollRight() {
-    InputManager::rightButton = true;
+    InputManager::controls().rightButton = true;
 }
 
 void UiControllerScript::rollLeft() {
-    InputManager::leftButton = true;
+    InputManager::controls().leftButton = true;
 }
 
 } // namespace hb

@@ -12,7 +12,6 @@ public:
     static constexpr const char* checkpointEvent = "checkpoint";
     static constexpr const char* finishEvent = "finish";
     // Why a level is lost, as the death popup shows it.
-    static constexpr const char* timePassedReason = "TIME PASSED";
     static constexpr const char* trailerBrokenReason = "Trailer is broken";
 
     AbstractType() = default;
@@ -33,10 +32,6 @@ public:
     virtual float calculateContractRewardMultiplier() { return 1.0f; }
 
     bool isGoodTime = true;
-
-protected:
-    // The checkpoint counter text: passed "/" total.
-    static void showCheckpointCount(int passed, int total);
 };
 
 } // namespace hb

@@ -11,26 +11,25 @@ int CheckPointsType::neededCheckpoints() {
 }
 
 void CheckPointsType::gameStart() {
-    showCheckpointCount(0, neededCheckpoints());
+    course.showCount(neededCheckpoints());
 }
 
 void CheckPointsType::enterPositionEvent(const std::string& info) {
     if (info == checkpointEvent) {
-        ++passedCheckpointsCount;
-        showCheckpointCount(passedCheckpointsCount, neededCheckpoints());
+        course.pass(neededCheckpoints());
         checkWin();
     }
 }
 
 void CheckPointsType::checkWin() {
-    Log::info(std::to_string(passedCheckpointsCount));
-    if (passedCheckpointsCount >= neededCheckpoints()) {
+    Log::info(std::to_string(course.passedCheckpointsCount));
+    if (course.passedCheckpointsCount >= neededCheckpoints()) {
         GameManager::instance().doWinAction();
     }
 }
 
 void CheckPointsType::timerFinished() {
-    GameManager::instance().doDeathAction(timePassedReason);
+    CheckpointCourse::timeUp();
 }
 
 int CheckPointsType::calculateLevelStars() {

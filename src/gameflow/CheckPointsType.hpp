@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameflow/AbstractType.hpp"
+#include "gameflow/CheckpointCourse.hpp"
 
 namespace hb {
 
@@ -13,7 +14,8 @@ public:
     void timerFinished() override;
     int calculateLevelStars() override;
 
-    int passedCheckpointsCount = 0;
+    // Only the passed count counts: the checkpoints placed are not registered.
+    CheckpointCourse course;
 
 private:
     static int neededCheckpoints();

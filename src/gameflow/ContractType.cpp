@@ -10,14 +10,12 @@ void ContractType::gameStart() {
 }
 
 void ContractType::registerCheckpoint() {
-    ++registeredCheckpointsCount;
-    showCheckpointCount(passedCheckpointsCount, registeredCheckpointsCount);
+    course.registerCheckpoint();
 }
 
 void ContractType::enterPositionEvent(const std::string& info) {
     if (info == checkpointEvent) {
-        ++passedCheckpointsCount;
-        showCheckpointCount(passedCheckpointsCount, registeredCheckpointsCount);
+        course.pass();
     } else if (info == finishEvent) {
         checkWin();
     }
@@ -25,14 +23,13 @@ void ContractType::enterPositionEvent(const std::string& info) {
 
 void ContractType::checkWin() {
     GameManager& game = GameManager::instance();
-    if (itemsPercent >= game.getCurrentLevel().minItemPercent &&
-        passedCheckpointsCount >= registeredCheckpointsCount) {
+    if (itemsPercent >= game.getCurrentLevel().minItemPercent && course.allRegisteredPassed()) {
         game.doWinAction();
     }
 }
 
 void ContractType::timerFinished() {
-    GameManager::instance().doDeathAction(timePassedReason);
+    CheckpointCourse::timeUp();
 }
 
 void ContractType::updateContractPercent(float percent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameflow/AbstractType.hpp"
+#include "gameflow/CheckpointCourse.hpp"
 
 namespace hb {
 
@@ -19,8 +20,7 @@ public:
     void trailerBroken() override;
     int calculateLevelStars() override;
 
-    int registeredCheckpointsCount = 0;
-    int passedCheckpointsCount = 0;
+    CheckpointCourse course;
 
 private:
     float itemsPercent = 100;

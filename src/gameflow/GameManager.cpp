@@ -1,26 +1,19 @@
 #include "gameflow/GameManager.hpp"
 
+#include "gamecore/GameCore.hpp"
+#include "gamecore/Levels.hpp"
+#include "gamecore/Registry.hpp"
+#include "gamecore/Vehicles.hpp"
 #include "gameflow/CheckPointsType.hpp"
 #include "gameflow/ContractType.hpp"
 #include "gameflow/FreeType.hpp"
 #include "gameflow/GameScript.hpp"
-#include "gameflow/Levels.hpp"
 #include "gameflow/OffroadType.hpp"
 #include "gameflow/RacingType.hpp"
-#include "gameflow/TimerUtil.hpp"
-#include "gameflow/WinPage.hpp"
-#include "platform/core/Color.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "player/PlayerModel.hpp"
-#include "player/Registry.hpp"
-#include "services/MusicScript.hpp"
-#include "services/NativeController.hpp"
-#include "services/RateUsUtil.hpp"
-#include "services/SoundEffects.hpp"
-#include "ui/GameMenuManager.hpp"
 #include "vehicle/TrailerController.hpp"
-#include "vehicle/Vehicles.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -52,42 +45,10 @@ std::unique_ptr<AbstractType> createGameTypeHandler(const std::string& gameType)
     return nullptr;
 }
 
-void muteTruck() {
-    if (GameScript* script = GameScript::instance()) {
-        script->muteVehicleAudio(true);
-    }
-}
-
-TruckController* truckController() {
-    GameScript* script = GameScript::instance();
-    return script != nullptr ? script->currentVehicleController.get() : nullptr;
-}
-
-void deleteTruckCargo() {
-    if (TruckController* truck = truckController()) {
-        truck->deleteCurrentItems();
-    }
-}
-
-enum class Sound { Win, Death };
-
-void play(Sound sound) {
-    if (SoundEffects* effects = SoundEffects::instance()) {
-        effects->playSound(sound == Sound::Win ? effects->winSound : effects->deathSound);
-    }
-}
-
 void showJobHint(const std::string& text, Color colour) {
     GameScript* script = GameScript::instance();
     if (script != nullptr && script->hintText) {
         script->hintText->setHint(text, colour);
-    }
-}
-
-void clearLevelHintLine() {
-    GameScript* script = GameScript::instance();
-    if (script != nullptr && script->levelHintMessage) {
-        script->levelHintMessage->text.clear();
     }
 }
 
@@ -121,19 +82,31 @@ bool isPlayable(const std::shared_ptr<Level>& next) {
 
 } // namespace
 
-std::unique_ptr<GameManager> GameManager::_instance;
-std::unique_ptr<AbstractType> GameManager::gameTypeHandler;
-
 GameManager& GameManager::instance() {
-    if (!_instance) {
-        _instance = std::make_unique<GameManager>();
-    }
-    return *_instance;
+    return GameCore::current().get<GameManager>();
 }
 
-void GameManager::releaseInstance() {
-    _instance.reset();
-    gameTypeHandler.reset();
+GameManager::GameManager()
+    : GameManager(GameCore::current()) {}
+
+GameManager::GameManager(GameCore& core)
+    : testDrive(core.level.testDrive)
+    , currentLevel(core.level.currentLevel)
+    , isGameFinished(core.level.isGameFinished)
+    , isWin(core.level.isWin)
+    , failureReason(core.level.failureReason)
+    , gameStartTime(core.level.gameStartTime)
+    , timerTime(core.level.timerTime)
+    , checkPointInfo(core.level.checkPointInfo)
+    , goalPosition(core.level.goalPosition)
+    , gameInfo(core.level.gameInfo)
+    , concreteScene(core.level.concreteScene)
+    , currentJob(core.job.currentJob)
+    , jobDestinationPosition(core.job.jobDestinationPosition)
+    , isJobStarted(core.job.isJobStarted) {}
+
+LevelEvents& GameManager::events() {
+    return GameCore::current().events;
 }
 
 AbstractType& GameManager::rules() {
@@ -164,14 +137,12 @@ void GameManager::awakeGame() {
         if (!level.vehicle.empty()) {
             Registry::setSelectedVehicle(level.vehicle);
         }
-        if (level.gameType() != freeGameType) {
-            NativeController::trackEvent("Level Start " + Registry::getSelectedVehicle() + " " +
-                                         std::to_string(level.id()));
-        }
+        // The start reaches analytics and the music through the event, whose last step pauses the music.
+        const std::string vehicle = Registry::getSelectedVehicle();
+        events().publish(LevelStarted{level, vehicle});
     } catch (const std::exception& e) {
         Log::error(std::string("awake game failed ") + e.what());
     }
-    MusicScript::pause();
 }
 
 std::shared_ptr<Level> GameManager::freeRoamLevel(std::string vehicle) {
@@ -205,11 +176,15 @@ void GameManager::registerCheckpoint() {
 }
 
 void GameManager::enterPositionEvent(const std::string& info) {
-    rules().enterPositionEvent(info);
+    if (info == AbstractType::checkpointEvent) {
+        events().publish(CheckpointPassed{});
+    } else if (info == AbstractType::finishEvent) {
+        events().publish(FinishReached{});
+    }
 }
 
 void GameManager::timerFinished() {
-    rules().timerFinished();
+    events().publish(TimeUp{});
 }
 
 void GameManager::doWinAction() {
@@ -221,30 +196,25 @@ void GameManager::doWinAction() {
     breakJob();
     const int stars = rules().calculateLevelStars();
     Level& level = getCurrentLevel();
+    logExperience(PlayerModel::instance().getTotalExperience(), level.getExperience(), stars);
+    // The advert, the win page, the progress (recordWin), time stopped, the truck muted, the sound.
+    events().publish(LevelWon{stars, level.price, level.isPassed()});
+}
+
+void GameManager::recordWin(const LevelWon& won) {
+    Level& level = getCurrentLevel();
     PlayerModel& player = PlayerModel::instance();
-    logExperience(player.getTotalExperience(), level.getExperience(), stars);
-    WinPage winPage = WinPage::find();
-    NativeController::showInterstitial();
-    GameMenuManager::OpenPanel("WinPage");
-    if (level.isPassed()) {
-        winPage.showRewardRows(false);
-        winPage.setMessage("Good job, you have done it one more time!");
+    if (won.replay) {
         Log::info("<color=red> --------------------------------------------- </color>");
-        logExperience(player.getTotalExperience(), level.getExperience(), stars);
-        player.setTotalExperience(stars + player.getTotalExperience() - level.getExperience());
-        level.setExperience(stars);
+        logExperience(player.getTotalExperience(), level.getExperience(), won.stars);
+        player.setTotalExperience(won.stars + player.getTotalExperience() - level.getExperience());
+        level.setExperience(won.stars);
     } else {
-        winPage.showRewardRows(true);
-        player.earnMoney(level.price);
-        level.setExperience(stars);
-        player.setTotalExperience(stars + player.getTotalExperience());
-        winPage.setRewards(level.price, stars);
-        winPage.setMessage("");
+        player.earnMoney(won.price);
+        level.setExperience(won.stars);
+        player.setTotalExperience(won.stars + player.getTotalExperience());
         level.setPassed(true);
     }
-    TimerUtil::pause();
-    muteTruck();
-    play(Sound::Win);
 }
 
 void GameManager::doDeathAction(const std::string& reason) {
@@ -253,16 +223,9 @@ void GameManager::doDeathAction(const std::string& reason) {
     }
     failureReason = reason;
     isGameFinished = true;
-    Level& level = getCurrentLevel();
-    const bool freeRoam = level.gameType() == freeGameType;
-    const std::string vehicleName = Registry::getSelectedVehicle();
-    NativeController::trackEvent(freeRoam ? "Free Mode Loose " + vehicleName + " " + level.scene
-                                          : "Level Loose " + vehicleName + " " + std::to_string(level.id()));
-    NativeController::showInterstitial();
-    GameMenuManager::OpenPanel("DeathPage");
-    TimerUtil::pause();
-    muteTruck();
-    play(Sound::Death);
+    const bool freeRoam = getCurrentLevel().gameType() == freeGameType;
+    // Analytics, the advert, the death page, time stopped, the truck muted, the sound.
+    events().publish(LevelLost{reason});
     breakJob();
     if (freeRoam && !testDrive) {
         returnTruckToNearestJobPosition();
@@ -278,12 +241,11 @@ void GameManager::returnTruckToNearestJobPosition() {
     const Vec3 truckPosition = truck.position();
     const Transform* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
-    for (const Handle<JobPositionScript>& station : script->jobPositions) {
+    for (const Handle<JobStation>& station : script->jobPositions) {
         if (!station) {
             continue;
         }
-        const Transform& point =
-            station->spawnPoint ? station->spawnPoint->transform() : station->transform();
+        const Transform& point = station->respawnPoint();
         const float distance = glm::distance(point.position(), truckPosition);
         if (nearest == nullptr || distance < nearestDistance) {
             nearest = &point;
@@ -299,7 +261,7 @@ void GameManager::returnTruckToNearestJobPosition() {
     script->saveVehiclePositionAndDirection();
 }
 
-void GameManager::enterJobPositionEvent(JobPositionScript& jobPosition) {
+void GameManager::enterJobPositionEvent(JobStation& jobPosition) {
     if (!isJobStarted) {
         currentJobPosition = jobPosition;
         if (GameScript* script = GameScript::instance()) {
@@ -313,38 +275,26 @@ void GameManager::enterJobPositionEvent(JobPositionScript& jobPosition) {
     }
 }
 
-void GameManager::deliverJob(JobPositionScript& jobPosition) {
-    TimerUtil::pause();
-    muteTruck();
+void GameManager::deliverJob(JobStation& jobPosition) {
     isJobStarted = false;
-    // Taken before the cargo goes, which would report a share of its own.
+    // Taken before the truck unloads, which would report a share of its own.
     const float multiplier = rules().calculateContractRewardMultiplier();
-    deleteTruckCargo();
     const int money = wholeMoney(currentJob->reward, multiplier);
     PlayerModel::instance().earnMoney(money);
-    if (GameScript* script = GameScript::instance()) {
-        script->showEntaerJobPanel(money);
-    }
-    if (money > 0) {
-        play(Sound::Win);
-    }
     jobDestinationPosition = Vec3{0, 0, 0};
     currentJobPosition = jobPosition;
-    clearLevelHintLine();
-    NativeController::trackEvent("contract_done");
-    if (RateUsUtil::isRatingDone()) {
-        NativeController::showInterstitial();
-    }
-    RateUsUtil::showDialog();
+    // Time stopped, the truck muted and unloaded, the station's panel, the sound, the hint line cleared,
+    // analytics, the advert and the rating prompt.
+    events().publish(JobDelivered{money});
 }
 
-bool GameManager::startJob(const JobPositionScript::Job& job) {
+bool GameManager::startJob(const Job& job) {
     if (GameScript* script = GameScript::instance()) {
         script->closeTakeAJobMenu();
     }
     // The trailer is checked before the cost is taken, so that a job refused for a broken trailer
     // costs nothing.
-    if (TrailerController::trailerBroken) {
+    if (TrailerController::trailerBroken()) {
         showJobHint("No Trailer!, Restart and try again", Color::red());
         return false;
     }
@@ -353,14 +303,11 @@ bool GameManager::startJob(const JobPositionScript::Job& job) {
         return false;
     }
     currentJob = job;
-    if (TruckController* truck = truckController()) {
-        truck->enableItems(job.itemId);
-    }
     isJobStarted = true;
     jobDestinationPosition = job.destination ? job.destination->transform().position() : Vec3{0, 0, 0};
     goalPosition = jobDestinationPosition;
-    NativeController::trackEvent("contract_started");
-    showJobHint("Contract Started!", Color::white());
+    // The truck loads the cargo, analytics hears of it, the hint line says so.
+    events().publish(JobTaken{job.itemId});
     return true;
 }
 
@@ -369,14 +316,10 @@ void GameManager::contractFailedEvent(const std::string& reason) {
         return;
     }
     isJobStarted = false;
-    deleteTruckCargo();
-    play(Sound::Death);
     jobDestinationPosition = Vec3{0, 0, 0};
     currentJobPosition.reset();
-    clearLevelHintLine();
-    if (GameScript* script = GameScript::instance()) {
-        script->showHint(reason);
-    }
+    // The truck unloads, the sound, the hint lines.
+    events().publish(JobFailed{reason});
 }
 
 void GameManager::breakJob() {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "gamecore/Level.hpp"
+#include "gamecore/LevelEvents.hpp"
 #include "gameflow/AbstractType.hpp"
-#include "gameflow/Level.hpp"
-#include "objectives/JobPositionScript.hpp"
+#include "gameflow/JobStation.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Object.hpp"
 
@@ -12,20 +13,28 @@
 
 namespace hb {
 
+class GameCore;
+
 // The state of the game flow, kept for the whole run so that what the menus set survives the scene
 // change into the level: starts and ends levels, forwards the world's events to the game-type rules,
 // runs the free-roam job flow and picks the next level or vehicle.
+//
+// It decides and announces: a win, a loss and the job's steps go out as the game core's events, and
+// the UI, the sounds, the adverts, analytics and the truck react to them in the order of each event's
+// steps. The level's state and the job live in the game core, where the truck and the HUD read them;
+// the fields below name them.
 class GameManager {
 public:
     static constexpr const char* freeRoamLevelName = "Test drive";
     static constexpr const char* freeRoamScene = "StartingScene";
 
-    // The single instance, created on first use.
+    // The run's game manager, in the game core.
     static GameManager& instance();
-    // Forgets the instance and the handler, as a new run of the application starts without them.
-    static void releaseInstance();
 
-    GameManager() = default;
+    GameManager();
+    explicit GameManager(GameCore& core);
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
 
     // The free-roam level "Test drive" with the given vehicle, as the garage builds it.
     static std::shared_ptr<Level> freeRoamLevel(std::string vehicle);
@@ -38,7 +47,7 @@ public:
     void setCurrentLevel(std::shared_ptr<Level> level);
     bool isTimeTrackerNeeded() const;
 
-    // The world's events, forwarded to the game-type rules.
+    // The world's events, handed to the game-type rules.
     void registerCheckpoint();
     void enterPositionEvent(const std::string& info);
     void timerFinished();
@@ -47,42 +56,44 @@ public:
     void doDeathAction(const std::string& reason);
 
     // Free-roam jobs.
-    void enterJobPositionEvent(JobPositionScript& jobPosition);
-    bool startJob(const JobPositionScript::Job& job);
+    void enterJobPositionEvent(JobStation& jobPosition);
+    bool startJob(const Job& job);
     void contractFailedEvent(const std::string& reason);
     void breakJob();
 
     void setToNextLevel();
     std::string getNextLevelName();
 
-    // The rules of the current level, replaced at every level start.
-    static std::unique_ptr<AbstractType> gameTypeHandler;
+    // The rules of the current level, replaced at every level start; null before the first.
+    std::unique_ptr<AbstractType> gameTypeHandler;
 
-    bool testDrive = false;
-    std::shared_ptr<Level> currentLevel;
-    bool isGameFinished = false;
-    bool isWin = false;
-    std::string failureReason;
-    float gameStartTime = 0; // engine time at the level start
-    float timerTime = 0;     // the level clock, seconds
-    std::string checkPointInfo;
-    Vec3 goalPosition{0, 0, 0}; // where the guide arrow points
+    bool& testDrive;
+    std::shared_ptr<Level>& currentLevel;
+    bool& isGameFinished;
+    bool& isWin;
+    std::string& failureReason;
+    float& gameStartTime; // engine time at the level start
+    float& timerTime;     // the level clock, seconds
+    std::string& checkPointInfo;
+    Vec3& goalPosition; // where the guide arrow points
     int defaultLevel = 0;
     std::string defaultCar = "Mack DM600";
-    std::string gameInfo;
-    std::string concreteScene = "Mountains"; // world sections to stream, comma-separated
-    Handle<JobPositionScript> currentJobPosition;
-    std::optional<JobPositionScript::Job> currentJob;
-    Vec3 jobDestinationPosition{0, 0, 0};
-    bool isJobStarted = false;
+    std::string& gameInfo;
+    std::string& concreteScene; // world sections to stream, comma-separated
+    Handle<JobStation> currentJobPosition;
+    std::optional<Job>& currentJob;
+    Vec3& jobDestinationPosition;
+    bool& isJobStarted;
+
+    // The handler, or the base rules while no level has started.
+    AbstractType& rules();
+    // The progress of a win: stars, experience, money and the passed flag stored.
+    void recordWin(const LevelWon& won);
 
 private:
-    // The handler, or the base rules while no level has started.
-    static AbstractType& rules();
     void returnTruckToNearestJobPosition();
-    void deliverJob(JobPositionScript& jobPosition);
-
-    static std::unique_ptr<GameManager> _instance;
+    void deliverJob(JobStation& jobPosition);
+    LevelEvents& events();
 };
 
 } // namespace hb

@@ -1,9 +1,11 @@
 #include "gameflow/GameScript.hpp"
 
 #include "controls/InputManager.hpp"
+#include "gamecore/CoreSetup.hpp"
+#include "gamecore/GameCore.hpp"
+#include "gamecore/Registry.hpp"
 #include "gameflow/GameManager.hpp"
 #include "gameflow/TimerUtil.hpp"
-#include "objectives/MissionManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
@@ -12,9 +14,7 @@
 #include "platform/scene/Instantiate.hpp"
 #include "platform/scene/Resources.hpp"
 #include "player/PlayerModel.hpp"
-#include "player/Registry.hpp"
 #include "services/NativeController.hpp"
-#include "streaming/AdditiveSceneManager.hpp"
 #include "vehicle/TrailerController.hpp"
 
 #include <algorithm>
@@ -80,17 +80,17 @@ void GameScript::awake() {
     }
 }
 
+// The mission manager sits above the game flow; it is reached by the methods it registers.
 void GameScript::prepareMissions() {
     GameObject* missions = World::current().find("Missions");
-    MissionManager* manager = missions != nullptr ? missions->getComponent<MissionManager>() : nullptr;
-    if (manager == nullptr) {
+    if (missions == nullptr) {
         Log::error("GameScript: the scene has no \"Missions\" object with a MissionManager");
         return;
     }
     if (freeLevel()) {
-        manager->SetAsFreeLevel();
+        missions->sendMessage("SetAsFreeLevel");
     } else {
-        manager->SetLevel(GameManager::instance().getCurrentLevel());
+        missions->sendMessage("SetLevel", GameManager::instance().getCurrentLevel().id());
     }
 }
 
@@ -184,9 +184,8 @@ void GameScript::saveVehiclePositionAndDirection() {
     player.setLastPosition(truck.position());
     player.setLastRotation(truck.eulerAngles());
     player.setVehicleForward(truck.forward());
-    if (AdditiveSceneManager* streaming = AdditiveSceneManager::Instance()) {
-        streaming->saveCurrentSceneNames();
-    }
+    // The streaming manager stores the loaded world sections with it.
+    GameCore::current().events.publish(FreeRoamSaved{});
     Log::info("<color=orange> Setting last position </color>");
 }
 
@@ -276,7 +275,7 @@ void GameScript::followTrailer() {
         return;
     }
     if (GameManager::instance().getCurrentLevel().hasTrailer || truck->hasTrailer) {
-        const bool broken = TrailerController::trailerBroken;
+        const bool broken = TrailerController::trailerBroken();
         camera->distance = truck->cameraDistance + (broken ? 0.0f : truck->cameraDistanceTrailer);
         camera->height = truck->cameraHeight + (broken ? truck->cameraHeightTrailer : 0.0f);
     }
@@ -284,34 +283,36 @@ void GameScript::followTrailer() {
 
 void GameScript::handleButtons() {
     TruckController& truck = *currentVehicleController;
-    if (InputManager::refresh) {
+    const ControlState& controls = InputManager::controls();
+    if (controls.refresh) {
         truck.refreshTruck(refreshValue);
         NativeController::trackEvent("Button Refresh Vehicle");
     }
-    if (InputManager::switchCamera) {
+    if (controls.switchCamera) {
         if (CameraSwitcher* switcher = currentViewSwitcher_.get()) {
             switcher->nextCamera();
         }
         NativeController::trackEvent("Button Switch Camera");
     }
     if (Horn* horn = currentHorn_.get()) {
-        if (InputManager::horn) {
+        if (controls.horn) {
             horn->HornOn();
         } else {
             horn->HornOff();
         }
     }
     if (GameObject* lights = truck.frontLight.get()) {
-        lights->setActive(InputManager::frontLights);
+        lights->setActive(controls.frontLights);
     }
 }
 
 void GameScript::drive() {
     TruckController& truck = *currentVehicleController;
-    const float steer = math::clamp(InputManager::roll, -1.0f, 1.0f);
-    float brake = math::clamp(InputManager::handBrake, 0.0f, 1.0f);
-    const float gas = math::clamp(InputManager::forward, 0.0f, 1.0f);
-    const float rev = math::clamp(InputManager::reverse, 0.0f, 1.0f);
+    const ControlState& controls = InputManager::controls();
+    const float steer = math::clamp(controls.roll, -1.0f, 1.0f);
+    float brake = math::clamp(controls.handBrake, 0.0f, 1.0f);
+    const float gas = math::clamp(controls.forward, 0.0f, 1.0f);
+    const float rev = math::clamp(controls.reverse, 0.0f, 1.0f);
     float throttle = gas;
     if (rev > 0.0f) {
         throttle = -rev;
@@ -355,13 +356,52 @@ void GameScript::update() {
     if (TruckSound* sound = currentVehicleAudio.get()) {
         sound->setEnabled(Time::timeScale() != 0.0f);
     }
-    Registry::vehicleSpeed = truck->CurrentSpeed;
-    Registry::isReversing = truck->reversing;
+    TruckTelemetry& telemetry = Registry::telemetry();
+    telemetry.vehicleSpeed = truck->CurrentSpeed;
+    telemetry.isReversing = truck->reversing;
     if (SmoothFollow* camera = followCamera.get(); camera != nullptr && camera->target) {
-        Registry::vehicleCurrentPosition = camera->target->position();
+        telemetry.vehicleCurrentPosition = camera->target->position();
     }
     handleButtons();
     drive();
+}
+
+void GameScript::clearLevelHintLine() {
+    if (levelHintMessage) {
+        levelHintMessage->text.clear();
+    }
+}
+
+void GameScript::showJobHint(const std::string& text, Color colour) {
+    if (hintText) {
+        hintText->setHint(text, colour);
+    }
+}
+
+// The job's panels and hint lines of the running level scene.
+HB_GAME_CORE_SETUP(gameScriptReactions) {
+    LevelEvents& events = core.events;
+    core.keep(events.subscribe<JobTaken>(JobTaken::Step::Hint, [](const JobTaken&) {
+        if (GameScript* script = GameScript::instance()) {
+            script->showJobHint("Contract Started!", Color::white());
+        }
+    }));
+    core.keep(events.subscribe<JobDelivered>(JobDelivered::Step::Panel, [](const JobDelivered& delivered) {
+        if (GameScript* script = GameScript::instance()) {
+            script->showEntaerJobPanel(delivered.money);
+        }
+    }));
+    core.keep(events.subscribe<JobDelivered>(JobDelivered::Step::Hint, [](const JobDelivered&) {
+        if (GameScript* script = GameScript::instance()) {
+            script->clearLevelHintLine();
+        }
+    }));
+    core.keep(events.subscribe<JobFailed>(JobFailed::Step::Hint, [](const JobFailed& failed) {
+        if (GameScript* script = GameScript::instance()) {
+            script->clearLevelHintLine();
+            script->showHint(failed.reason);
+        }
+    }));
 }
 
 } // namespace hb

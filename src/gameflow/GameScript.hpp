@@ -1,6 +1,8 @@
 #pragma once
 
-#include "objectives/JobPositionScript.hpp"
+#include "gamecore/Job.hpp"
+#include "gameflow/HintLine.hpp"
+#include "gameflow/JobStation.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/kit/CameraSwitcher.hpp"
@@ -9,7 +11,6 @@
 #include "platform/kit/TruckSound.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
-#include "ui/UITextColorChangeScript.hpp"
 #include "vehicle/TruckController.hpp"
 
 #include <string>
@@ -32,12 +33,12 @@ public:
     static GameScript* instance() { return instance_.get(); }
 
     float refreshValue = 1000000;
-    Handle<UITextColorChangeScript> hintText;        // job messages
-    Handle<UITextColorChangeScript> descriptionText; // level description and job failures
+    Handle<HintLine> hintText;        // job messages
+    Handle<HintLine> descriptionText; // level description and job failures
     Handle<GameObject> checkpointPopup;
     Handle<GameObject> timeTrackerPopup;
     Handle<ui::Text> levelHintMessage; // optional
-    std::vector<Handle<JobPositionScript>> jobPositions;
+    std::vector<Handle<JobStation>> jobPositions;
     Handle<GameObject> UIPage;
     Handle<GameObject> contractPage;
     Handle<GameObject> enterJobPositionPage;
@@ -67,6 +68,9 @@ public:
     void showTakeAJobPanel();
     void closeTakeAJobMenu();
     void muteVehicleAudio(bool mute);
+    // The job messages: shown in the given colour on the job hint line.
+    void showJobHint(const std::string& text, Color colour);
+    void clearLevelHintLine();
     const ui::Sprite* getSpriteByType(ItemType type) const;
     void stopTime();
 

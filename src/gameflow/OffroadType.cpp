@@ -6,27 +6,25 @@
 namespace hb {
 
 void OffroadType::registerCheckpoint() {
-    ++registeredCheckpointsCount;
-    showCheckpointCount(passedCheckpointsCount, registeredCheckpointsCount);
+    course.registerCheckpoint();
 }
 
 void OffroadType::enterPositionEvent(const std::string& info) {
     if (info == checkpointEvent) {
-        ++passedCheckpointsCount;
-        showCheckpointCount(passedCheckpointsCount, registeredCheckpointsCount);
+        course.pass();
     } else if (info == finishEvent) {
         checkWin();
     }
 }
 
 void OffroadType::checkWin() {
-    if (passedCheckpointsCount >= registeredCheckpointsCount) {
+    if (course.allRegisteredPassed()) {
         GameManager::instance().doWinAction();
     }
 }
 
 void OffroadType::timerFinished() {
-    GameManager::instance().doDeathAction(timePassedReason);
+    CheckpointCourse::timeUp();
 }
 
 int OffroadType::calculateLevelStars() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameflow/AbstractType.hpp"
+#include "gameflow/CheckpointCourse.hpp"
 
 namespace hb {
 
@@ -13,8 +14,7 @@ public:
     void timerFinished() override;
     int calculateLevelStars() override;
 
-    int registeredCheckpointsCount = 0;
-    int passedCheckpointsCount = 0;
+    CheckpointCourse course;
 };
 
 } // namespace hb

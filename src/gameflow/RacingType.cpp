@@ -1,5 +1,6 @@
 #include "gameflow/RacingType.hpp"
 
+#include "gameflow/CheckpointCourse.hpp"
 #include "gameflow/GameManager.hpp"
 #include "gameflow/StarRules.hpp"
 #include "platform/core/Time.hpp"
@@ -13,7 +14,7 @@ void RacingType::enterPositionEvent(const std::string& info) {
 }
 
 void RacingType::timerFinished() {
-    GameManager::instance().doDeathAction(timePassedReason);
+    CheckpointCourse::timeUp();
 }
 
 void RacingType::trailerBroken() {

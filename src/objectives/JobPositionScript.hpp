@@ -1,36 +1,16 @@
 #pragma once
 
-#include "platform/core/Behaviour.hpp"
-#include "platform/core/GameObject.hpp"
-
-#include <cstdint>
-#include <vector>
+#include "gameflow/JobStation.hpp"
 
 namespace hb {
 
-// The kind of cargo a job carries.
-enum class ItemType : std::int32_t { Wood = 0, Barrel1 = 1, Barrel2 = 2, Box1 = 3, Box2 = 4 };
-
-// A free-roam job station: the jobs it offers and where a truck is put back after a death nearby.
-class JobPositionScript : public Behaviour {
-    HB_BEHAVIOUR(JobPositionScript, Behaviour)
+// A free-roam job station in the scene: the jobs it offers and where a truck is put back after a
+// death nearby.
+class JobPositionScript : public JobStation {
+    HB_BEHAVIOUR(JobPositionScript, JobStation)
 
 public:
-    // One transport job; delivered at the station whose object has the destination's name.
-    struct Job {
-        int cost = 0;
-        int reward = 0;
-        int itemId = 0; // cargo set loaded for the job; negative = none
-        Handle<GameObject> destination;
-        ItemType item = ItemType::Wood;
-
-        // The share of the truck's empty mass that the job's cargo adds.
-        float getItemMassPercentage() const;
-    };
-
-    std::vector<Job> jobs;
-    // Optional; the station's own transform serves when it is not set.
-    Handle<GameObject> spawnPoint;
+    using Job = hb::Job;
 };
 
 } // namespace hb

@@ -1,6 +1,6 @@
 #include "objectives/MissionManager.hpp"
 
-#include "gameflow/Level.hpp"
+#include "gamecore/Level.hpp"
 #include "objectives/MissionContainerScript.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/core/World.hpp"

@@ -1,5 +1,6 @@
 #include "player/GameSettings.hpp"
 
+#include "gamecore/GameCore.hpp"
 #include "platform/store/PreferenceStore.hpp"
 
 #include <array>
@@ -76,23 +77,27 @@ Enum readSetting(Enum& cache, std::string_view key, Enum fallback,
 
 } // namespace
 
+GameSettings::Cache& GameSettings::cache() {
+    return GameCore::current().get<Cache>();
+}
+
 GameSettings::controlType GameSettings::getControlType() {
-    return readSetting(currentControlTypeSetting, controlTypeKey, controlType::LRButtons, &controlTypeNamed,
-                       &setControlType);
+    return readSetting(cache().currentControlTypeSetting, controlTypeKey, controlType::LRButtons,
+                       &controlTypeNamed, &setControlType);
 }
 
 void GameSettings::setControlType(controlType value) {
-    currentControlTypeSetting = value;
+    cache().currentControlTypeSetting = value;
     PreferenceStore::current().setString(controlTypeKey, std::string(nameOf(value)));
 }
 
 GameSettings::speedUnits GameSettings::getSpeedUnits() {
-    return readSetting(currentSpeedUnitsSetting, speedUnitsKey, speedUnits::KMH, &speedUnitsNamed,
+    return readSetting(cache().currentSpeedUnitsSetting, speedUnitsKey, speedUnits::KMH, &speedUnitsNamed,
                        &setSpeedUnits);
 }
 
 void GameSettings::setSpeedUnits(speedUnits value) {
-    currentSpeedUnitsSetting = value;
+    cache().currentSpeedUnitsSetting = value;
     PreferenceStore::current().setString(speedUnitsKey, std::string(nameOf(value)));
 }
 
@@ -110,11 +115,6 @@ std::optional<GameSettings::controlType> GameSettings::controlTypeNamed(std::str
 
 std::optional<GameSettings::speedUnits> GameSettings::speedUnitsNamed(std::string_view name) {
     return valueIn(speedUnitsNames, name);
-}
-
-void GameSettings::clearCache() {
-    currentControlTypeSetting = controlType::None;
-    currentSpeedUnitsSetting = speedUnits::None;
 }
 
 } // namespace hb

@@ -18,11 +18,11 @@ public:
     static constexpr std::string_view speedUnitsKey = "SpeedUnits";
 
     // The speedometer scales the truck's speed by this before showing it.
-    static inline float speedMultiplier = 2.0f;
+    static constexpr float speedMultiplier = 2.0f;
     // The mission map opens every level regardless of progress.
-    static inline bool unlockAll = false;
+    static constexpr bool unlockAll = false;
     // An impact whose scaled impact vector has a squared length above this wrecks the truck.
-    static inline float fullyDamageMinForce = 5.0f;
+    static constexpr float fullyDamageMinForce = 5.0f;
 
     static constexpr float itemDestroyingInterval = 5.0f;
     static constexpr float carDefaultHealth = 100.0f;
@@ -42,12 +42,13 @@ public:
     static std::optional<controlType> controlTypeNamed(std::string_view name);
     static std::optional<speedUnits> speedUnitsNamed(std::string_view name);
 
-    // Forgets the cached settings, as a new run of the application starts without them.
-    static void clearCache();
-
 private:
-    static inline controlType currentControlTypeSetting = controlType::None;
-    static inline speedUnits currentSpeedUnitsSetting = speedUnits::None;
+    // The settings read or written in this run, in the game core.
+    struct Cache {
+        controlType currentControlTypeSetting = controlType::None;
+        speedUnits currentSpeedUnitsSetting = speedUnits::None;
+    };
+    static Cache& cache();
 };
 
 } // namespace hb

@@ -1,6 +1,6 @@
 #include "player/PerformanceUtilScript.hpp"
 
-#include "gameflow/GameManager.hpp"
+#include "gamecore/GameCore.hpp"
 #include "platform/core/NumberFormat.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/GUI.hpp"
@@ -27,7 +27,23 @@ Mode modeOf(float averageFps) {
     }
     return averageFps < 40 ? Mode::HIGH : Mode::VERY_HIGH;
 }
+
+// The scene of the level being played; a driving scene always has one.
+const std::string& sceneOfLevel() {
+    static const std::string none;
+    const std::shared_ptr<Level>& level = GameCore::current().level.currentLevel;
+    return level ? level->scene : none;
+}
+
+// What the run keeps of the measurement, in the game core.
+struct FrameRateSamples {
+    float average = 0;
+};
 } // namespace
+
+float& PerformanceUtilScript::avgFPS() {
+    return GameCore::current().get<FrameRateSamples>().average;
+}
 
 const char* PerformanceUtilScript::bucketOf(float averageFps) {
     if (averageFps < 25) {
@@ -61,17 +77,17 @@ void PerformanceUtilScript::onGui() {
         }
         ui::GUI::Box({ui::Screen::width() / 2 - 40, ui::Screen::height() - 20, 180, 20}, FPSstring);
     }
-    avgFPS = avgFPS == 0 ? fps : (avgFPS + fps) / 2;
+    avgFPS() = avgFPS() == 0 ? fps : (avgFPS() + fps) / 2;
 }
 
 void PerformanceUtilScript::sendAnalytics() {
-    if (avgFPS == 0) {
+    if (avgFPS() == 0) {
         return;
     }
-    eventName.assign("FPS ").append(GameManager::instance().getCurrentLevel().scene).append(bucketOf(avgFPS));
+    eventName.assign("FPS ").append(sceneOfLevel()).append(bucketOf(avgFPS()));
     NativeController::trackEvent(eventName);
-    QualityManager::setQualitySettings(modeOf(avgFPS));
-    avgFPS = 0;
+    QualityManager::setQualitySettings(modeOf(avgFPS()));
+    avgFPS() = 0;
 }
 
 } // namespace hb

@@ -12,7 +12,8 @@ class PerformanceUtilScript : public Behaviour {
     HB_BEHAVIOUR(PerformanceUtilScript, Behaviour)
 
 public:
-    static inline float avgFPS = 0; // 0: no sample since the last report
+    // The run's average frame rate; 0: no sample since the last report.
+    static float& avgFPS();
 
     bool showGUI = false; // draws the frame rate at the bottom of the screen
 

@@ -1,5 +1,6 @@
 #include "player/PlayerModel.hpp"
 
+#include "gamecore/GameCore.hpp"
 #include "platform/store/PreferenceStore.hpp"
 #include "player/GameSettings.hpp"
 #include "services/NativeController.hpp"
@@ -62,17 +63,8 @@ std::int32_t saturatedSum(std::int32_t a, std::int64_t b) {
 
 } // namespace
 
-std::unique_ptr<PlayerModel> PlayerModel::instance_;
-
 PlayerModel& PlayerModel::instance() {
-    if (!instance_) {
-        instance_ = std::make_unique<PlayerModel>();
-    }
-    return *instance_;
-}
-
-void PlayerModel::releaseInstance() {
-    instance_.reset();
+    return GameCore::current().get<PlayerModel>();
 }
 
 PlayerModel::PlayerModel() {

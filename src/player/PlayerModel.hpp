@@ -18,11 +18,9 @@ public:
     // across); farther out floats also lose their centimetres.
     static constexpr float worldLimit = 16384.f;
 
-    // The single model, made on first use. On the first run on a device it stores the default
-    // control and speed settings and sends "Install".
+    // The run's model, made on first use (in the game core). On the first run on a device it stores the
+    // default control and speed settings and sends "Install".
     static PlayerModel& instance();
-    // Forgets the model, as a new run of the application starts without it.
-    static void releaseInstance();
 
     PlayerModel();
 
@@ -52,8 +50,6 @@ public:
     void deleteSavedPositions();
 
 private:
-    static std::unique_ptr<PlayerModel> instance_;
-
     std::int32_t moneyCache_ = -1; // -1: not read yet
 };
 

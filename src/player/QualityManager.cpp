@@ -1,10 +1,15 @@
 #include "player/QualityManager.hpp"
 
+#include "gamecore/GameCore.hpp"
 #include "platform/render/QualitySettings.hpp"
 #include "platform/store/PreferenceStore.hpp"
 #include "services/NativeController.hpp"
 
 namespace hb {
+
+QualityManager::QualityMode& QualityManager::appliedMode() {
+    return GameCore::current().get<Applied>()._currentMode;
+}
 
 std::string QualityManager::nameOf(QualityMode mode) {
     return std::string(enumName(mode));
@@ -27,7 +32,7 @@ QualityManager::QualityMode QualityManager::currentMode() {
 }
 
 void QualityManager::setCurrentMode(QualityMode mode) {
-    _currentMode = mode;
+    appliedMode() = mode;
     PreferenceStore::current().setString(storeKey, nameOf(mode));
 }
 
@@ -43,7 +48,7 @@ void QualityManager::setQualitySettings() {
 }
 
 void QualityManager::setQualitySettings(QualityMode mode) {
-    if (mode == _currentMode) {
+    if (mode == appliedMode()) {
         return;
     }
     apply(mode);
@@ -51,10 +56,10 @@ void QualityManager::setQualitySettings(QualityMode mode) {
 }
 
 void QualityManager::apply(QualityMode mode) {
-    if (mode == _currentMode) {
+    if (mode == appliedMode()) {
         return;
     }
-    _currentMode = mode;
+    appliedMode() = mode;
     if (mode != QualityMode::NONE) {
         using Filtering = RenderQuality::AnisotropicFiltering;
         QualitySettings::setAntiAliasing(0);

@@ -27,14 +27,16 @@ public:
     static void setQualitySettings(QualityMode mode);
 
     static std::string nameOf(QualityMode mode);
-    // Forgets the mode applied in this run, as a new run starts without one.
-    static void resetAppliedMode() { _currentMode = QualityMode::NONE; }
 
 private:
     // Sets the renderer's quality for the mode, without storing it.
     static void apply(QualityMode mode);
 
-    static inline QualityMode _currentMode = QualityMode::NONE;
+    // The mode applied last in this run, in the game core.
+    struct Applied {
+        QualityMode _currentMode = QualityMode::NONE;
+    };
+    static QualityMode& appliedMode();
 };
 
 } // namespace hb

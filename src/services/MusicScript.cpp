@@ -1,5 +1,7 @@
 #include "services/MusicScript.hpp"
 
+#include "gamecore/CoreSetup.hpp"
+#include "gamecore/GameCore.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace hb {
@@ -25,6 +27,12 @@ void MusicScript::awake() {
     if (instance_.claim(*this, {&AudioSource::staticType()})) {
         audioSource_ = getComponent<AudioSource>();
     }
+}
+
+// No music while driving: the level start pauses it.
+HB_GAME_CORE_SETUP(musicReactions) {
+    core.keep(core.events.subscribe<LevelStarted>(LevelStarted::Step::Music,
+                                                  [](const LevelStarted&) { MusicScript::pause(); }));
 }
 
 } // namespace hb

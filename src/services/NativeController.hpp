@@ -18,21 +18,18 @@ class NativeController : public Behaviour {
 public:
     // True until a surviving controller exists.
     static bool firstObject() { return survivor_.get() == nullptr; }
-    // Made once, by the surviving controller; null before.
-    static AdsUtil* adsUtil() { return adsUtil_.get(); }
+    // Made once in a run, by the surviving controller; null before.
+    static AdsUtil* adsUtil();
 
     // Records the event with no parameters and logs "analytics: " + name.
     static void trackEvent(const std::string& name);
     // Asks for an interstitial; nothing happens before a controller exists.
     static void showInterstitial();
-    // Forgets the controller and its advert helper, as a new run of the application starts without them.
-    static void releaseInstance();
 
     void awake() override;
 
 private:
     static Survivor<NativeController> survivor_;
-    static std::unique_ptr<AdsUtil> adsUtil_;
 };
 
 } // namespace hb

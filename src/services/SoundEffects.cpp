@@ -1,5 +1,7 @@
 #include "services/SoundEffects.hpp"
 
+#include "gamecore/CoreSetup.hpp"
+#include "gamecore/GameCore.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/render/AssetFolder.hpp"
@@ -60,6 +62,28 @@ void SoundEffects::load(const AssetRef<AudioClip>& sound) {
             clips_.emplace(sound.path, std::move(clip));
         }
     }
+}
+
+// The sounds of the level's events, played by the scene's sound effects.
+HB_GAME_CORE_SETUP(soundReactions) {
+    const auto play = [](AssetRef<AudioClip> SoundEffects::*clip) {
+        if (SoundEffects* effects = SoundEffects::instance()) {
+            effects->playSound(effects->*clip);
+        }
+    };
+    LevelEvents& events = core.events;
+    core.keep(events.subscribe<LevelWon>(LevelWon::Step::Sound,
+                                         [play](const LevelWon&) { play(&SoundEffects::winSound); }));
+    core.keep(events.subscribe<LevelLost>(LevelLost::Step::Sound,
+                                          [play](const LevelLost&) { play(&SoundEffects::deathSound); }));
+    core.keep(
+        events.subscribe<JobDelivered>(JobDelivered::Step::Sound, [play](const JobDelivered& delivered) {
+            if (delivered.money > 0) {
+                play(&SoundEffects::winSound);
+            }
+        }));
+    core.keep(events.subscribe<JobFailed>(JobFailed::Step::Sound,
+                                          [play](const JobFailed&) { play(&SoundEffects::deathSound); }));
 }
 
 } // namespace hb

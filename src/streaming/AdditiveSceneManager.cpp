@@ -1,11 +1,11 @@
 #include "streaming/AdditiveSceneManager.hpp"
 
+#include "gamecore/GameCore.hpp"
 #include "gameflow/GameManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "player/PlayerModel.hpp"
-#include "ui/GameMenuManager.hpp"
 
 #include <algorithm>
 
@@ -43,6 +43,9 @@ bool AdditiveSceneManager::freeRoamOutsideTestDrive() {
 
 void AdditiveSceneManager::awake() {
     _instance = this;
+    // With the truck's saved pose go the sections loaded now, enabled or not.
+    freeRoamSaved_ = GameCore::current().events.subscribe<FreeRoamSaved>(
+        FreeRoamSaved::Step::Streaming, [this](const FreeRoamSaved&) { saveCurrentSceneNames(); });
     savedScenes.clear();
     Log::info("<color=blue> adding scene " + PlayerModel::instance().SceneName() + "</color>");
     splittingSceneNames();
@@ -50,20 +53,20 @@ void AdditiveSceneManager::awake() {
 }
 
 void AdditiveSceneManager::onEnable() {
-    restartCallback_ = GameMenuManager::addOnRestart(*this, [this] { saveCurrentSceneNames(); });
+    reactions_.push_back(GameCore::current().events.subscribe<Restarting>(
+        Restarting::Step::Callbacks, [this](const Restarting&) { saveCurrentSceneNames(); }));
 }
 
 void AdditiveSceneManager::onDisable() {
-    GameMenuManager::removeOnRestart(restartCallback_);
+    reactions_.clear();
 }
 
 void AdditiveSceneManager::start() {
-    if (GameMenuManager* menus = GameMenuManager::instance()) {
-        menus->openSpecificPanel("LoadingPage");
-    }
+    GameCore::current().events.publish(SectionsLoading{true});
 }
 
 void AdditiveSceneManager::onDestroy() {
+    freeRoamSaved_.reset();
     if (sceneLoadedListener_ != 0 && SceneManager::exists()) {
         SceneManager::current().removeSceneLoadedListener(sceneLoadedListener_);
     }
@@ -99,9 +102,7 @@ void AdditiveSceneManager::startLoadScenes() {
 void AdditiveSceneManager::onSceneLoaded(Scene& scene, LoadSceneMode) {
     const std::string first = scenesArray.empty() ? "" : scenesArray.front();
     Log::info("<color=red> " + scene.name() + "\t" + first + " </color>");
-    if (GameMenuManager* menus = GameMenuManager::instance()) {
-        menus->closeSpecificPanel("LoadingPage");
-    }
+    GameCore::current().events.publish(SectionsLoading{false});
 }
 
 Routine AdditiveSceneManager::LoadYourAsyncScene(std::string scene) {

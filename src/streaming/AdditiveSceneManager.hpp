@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamecore/Subscription.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Routine.hpp"
@@ -15,7 +16,8 @@ enum class LoadSceneMode;
 
 // Streams the world sections of the in-game scene: loads those the game manager's concrete-scene
 // string names (and "Bridges", always there), follows the loaders' loads and unloads, and in free
-// roam saves the list so that the next start rebuilds the same world.
+// roam saves the list, with the truck's pose and at a restart, so that the next start rebuilds the
+// same world.
 class AdditiveSceneManager : public Behaviour {
     HB_BEHAVIOUR(AdditiveSceneManager, Behaviour)
 
@@ -49,7 +51,8 @@ private:
     std::vector<std::string> scenesArray;
     std::string scenesString;
     int sceneLoadedListener_ = 0;
-    std::uint64_t restartCallback_ = 0;
+    std::vector<Subscription> reactions_; // while enabled
+    Subscription freeRoamSaved_;
 };
 
 } // namespace hb

@@ -1,5 +1,7 @@
 #include "ui/GameMenuManager.hpp"
 
+#include "gamecore/GameCore.hpp"
+#include "gamecore/Registry.hpp"
 #include "gameflow/GameManager.hpp"
 #include "gameflow/GameScript.hpp"
 #include "gameflow/TimerUtil.hpp"
@@ -7,12 +9,12 @@
 #include "platform/scene/SceneManager.hpp"
 #include "player/GameSettings.hpp"
 #include "player/PlayerModel.hpp"
-#include "player/Registry.hpp"
 #include "services/MusicScript.hpp"
 #include "services/NativeController.hpp"
 #include "services/SoundEffects.hpp"
 #include "ui/StateSwitcher.hpp"
 #include "ui/TransformExtensions.hpp"
+#include "ui/WinPage.hpp"
 
 namespace hb {
 
@@ -40,8 +42,6 @@ HB_DEFINE_BEHAVIOUR(GameMenuManager) {
 }
 
 Handle<GameMenuManager> GameMenuManager::_instance;
-std::vector<GameMenuManager::RestartCallback> GameMenuManager::OnRestart;
-GameMenuManager::RestartCallbackId GameMenuManager::nextRestartCallbackId = 1;
 
 namespace {
 
@@ -77,14 +77,37 @@ bool isChoiceIndex(int index, const char* operation) {
 
 void GameMenuManager::awake() {
     _instance = this;
+    TouchButtonLook::announce(*this, *this);
+    subscribeToLevelEvents();
     changeControlTypeState(static_cast<int>(GameSettings::getControlType()) - 1);
     changeSpeedUnitState(static_cast<int>(GameSettings::getSpeedUnits()) - 1);
 }
 
 void GameMenuManager::onDestroy() {
+    reactions_.clear();
     if (_instance.get() == this) {
         _instance.reset();
     }
+}
+
+// The pages of a level's end and of the world's loading.
+void GameMenuManager::subscribeToLevelEvents() {
+    LevelEvents& events = GameCore::current().events;
+    reactions_.push_back(events.subscribe<LevelWon>(LevelWon::Step::Panel, [this](const LevelWon& won) {
+        WinPage winPage = WinPage::find();
+        openPanel("WinPage");
+        winPage.show(won);
+    }));
+    reactions_.push_back(events.subscribe<LevelLost>(LevelLost::Step::Panel,
+                                                     [this](const LevelLost&) { openPanel("DeathPage"); }));
+    reactions_.push_back(events.subscribe<SectionsLoading>(SectionsLoading::Step::Panel,
+                                                           [this](const SectionsLoading& sections) {
+                                                               if (sections.loading) {
+                                                                   openSpecificPanel("LoadingPage");
+                                                               } else {
+                                                                   closeSpecificPanel("LoadingPage");
+                                                               }
+                                                           }));
 }
 
 GameObject* GameMenuManager::findByName(const std::vector<Handle<GameObject>>& list, std::string_view name) {
@@ -108,25 +131,9 @@ void GameMenuManager::OpenPanel(int index) {
     }
 }
 
-GameMenuManager::RestartCallbackId GameMenuManager::addOnRestart(Behaviour& owner, AfterDieAction action) {
-    const RestartCallbackId id = nextRestartCallbackId++;
-    OnRestart.push_back({id, Handle<Behaviour>(owner), std::move(action)});
-    return id;
-}
-
-void GameMenuManager::removeOnRestart(RestartCallbackId id) {
-    std::erase_if(OnRestart, [id](const RestartCallback& callback) { return callback.id == id; });
-}
-
-void GameMenuManager::runRestartCallbacks() {
-    // A callback whose owner is gone would reach into a dead object.
-    std::erase_if(OnRestart, [](const RestartCallback& callback) { return !callback.owner; });
-    const std::vector<RestartCallback> callbacks = OnRestart;
-    for (const RestartCallback& callback : callbacks) {
-        if (callback.owner) {
-            callback.action();
-        }
-    }
+Subscription GameMenuManager::OnRestart(AfterDieAction action) {
+    return GameCore::current().events.subscribe<Restarting>(
+        Restarting::Step::Callbacks, [action = std::move(action)](const Restarting&) { action(); });
 }
 
 void GameMenuManager::openPanel(const std::string& name) {
@@ -272,7 +279,7 @@ void GameMenuManager::Restart() {
     playClick(Click::Plain);
     GameManager& game = GameManager::instance();
     game.breakJob();
-    runRestartCallbacks();
+    GameCore::current().events.publish(Restarting{});
     game.concreteScene = game.testDrive ? testDriveWorld : PlayerModel::instance().SceneName();
     if (!leaveFor(inGameScene)) {
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/TouchButtonLook.hpp"
+#include "gamecore/Subscription.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/scene/SceneOperation.hpp"
@@ -18,12 +20,11 @@ namespace hb {
 // The level scene's UI root: finds panels and widgets by name, switches between full-screen panels,
 // and carries the handlers of the in-game buttons (pause, restart, next level, menu, world map, the
 // control-type and speed-unit switches) and the look settings of the touch buttons.
-class GameMenuManager : public Behaviour {
+class GameMenuManager : public Behaviour, public TouchButtonLook {
     HB_BEHAVIOUR(GameMenuManager, Behaviour)
 
 public:
     using AfterDieAction = std::function<void()>;
-    using RestartCallbackId = std::uint64_t;
 
     // The manager of the loaded level scene; null while none lives.
     static GameMenuManager* instance() { return _instance.get(); }
@@ -42,10 +43,9 @@ public:
         return _instance ? componentOf<T>(findByName(_instance->simpleUI_items, name)) : nullptr;
     }
 
-    // Runs at every restart, before the next scene is chosen, while owner lives. Adding twice runs
-    // twice; removing takes off the one registration.
-    static RestartCallbackId addOnRestart(Behaviour& owner, AfterDieAction action);
-    static void removeOnRestart(RestartCallbackId id);
+    // Runs at every restart, before the next scene is chosen, while the subscription lives. Adding twice
+    // runs twice; ending a subscription takes off that one registration.
+    [[nodiscard]] static Subscription OnRestart(AfterDieAction action);
 
     void awake() override;
     void onDestroy() override;
@@ -88,13 +88,11 @@ public:
     ui::Sprite inactiveSprite; // a touch button at rest
     float waitTime = 0.2f;     // seconds a tapped touch button keeps its pressed look
 
-private:
-    struct RestartCallback {
-        RestartCallbackId id;
-        Handle<Behaviour> owner;
-        AfterDieAction action;
-    };
+    const ui::Sprite& pressedSprite() const override { return activeSprite; }
+    const ui::Sprite& restingSprite() const override { return inactiveSprite; }
+    float pressedSeconds() const override { return waitTime; }
 
+private:
     static GameObject* findByName(const std::vector<Handle<GameObject>>& list, std::string_view name);
     template <class T>
     static T* componentOf(GameObject* object) {
@@ -105,7 +103,7 @@ private:
         }
     }
     void showOnSelector(const char* selectorName, int index);
-    static void runRestartCallbacks();
+    void subscribeToLevelEvents();
     // Asks for the scene and puts the loading page up while it loads. False, with the pages left as
     // they are, when the load cannot start (no such scene); a load that fails later (a broken file)
     // puts the pages that were up back, so the game never stays behind the loading page.
@@ -114,8 +112,7 @@ private:
     static void saveTruckPositionInFreeRoam();
 
     static Handle<GameMenuManager> _instance;
-    static std::vector<RestartCallback> OnRestart;
-    static RestartCallbackId nextRestartCallbackId;
+    std::vector<Subscription> reactions_;
 };
 
 } // namespace hb

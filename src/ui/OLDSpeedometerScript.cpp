@@ -1,6 +1,6 @@
 #include "ui/OLDSpeedometerScript.hpp"
 
-#include "player/Registry.hpp"
+#include "gamecore/Registry.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "ui/SelectedTitleScript.hpp"
 
+#include "gamecore/Registry.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/TextMesh.hpp"
-#include "player/Registry.hpp"
 
 namespace hb {
 

@@ -1,9 +1,9 @@
 #include "ui/SpeedometerScript.hpp"
 
+#include "gamecore/Registry.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/NumberFormat.hpp"
 #include "player/GameSettings.hpp"
-#include "player/Registry.hpp"
 
 #include <cmath>
 
@@ -32,9 +32,9 @@ float SpeedometerScript::displayTarget(float vehicleSpeed, bool reversing) {
 }
 
 void SpeedometerScript::fixedUpdate() {
-    const float target = displayTarget(Registry::vehicleSpeed, Registry::isReversing);
+    const float target = displayTarget(Registry::telemetry().vehicleSpeed, Registry::telemetry().isReversing);
     currentSpeed += (target - currentSpeed) * math::clamp01(lerpSpeed);
-    if (std::abs(Registry::vehicleSpeed) < standingSpeed) {
+    if (std::abs(Registry::telemetry().vehicleSpeed) < standingSpeed) {
         currentSpeed = 0;
     }
 }

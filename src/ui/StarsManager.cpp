@@ -12,7 +12,8 @@ HB_DEFINE_BEHAVIOUR(StarsManager) {
 }
 
 void StarsManager::update() {
-    if (!GameManager::gameTypeHandler || currentStar >= GameManager::gameTypeHandler->calculateLevelStars()) {
+    const std::unique_ptr<AbstractType>& rules = GameManager::instance().gameTypeHandler;
+    if (!rules || currentStar >= rules->calculateLevelStars()) {
         return;
     }
     if (++frameCounter % framesPerStar == 0) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Behaviour.hpp"
+#include "gameflow/HintLine.hpp"
 #include "platform/core/Color.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -9,17 +9,17 @@
 namespace hb {
 
 // A hint text that shows up at full opacity and fades away, hiding itself at 20 % opacity.
-class UITextColorChangeScript : public Behaviour {
-    HB_BEHAVIOUR(UITextColorChangeScript, Behaviour)
+class UITextColorChangeScript : public HintLine {
+    HB_BEHAVIOUR(UITextColorChangeScript, HintLine)
 
 public:
     static constexpr float hiddenOpacity = 0.2f;
 
     // Shows the message at full opacity. The text changes when the object is enabled, so a hint that
     // is still showing keeps its old words with the new opacity.
-    void setHint(const std::string& message);
+    void setHint(const std::string& message) override;
     // Takes the colour, then shows the message at full opacity whatever alpha the colour carried.
-    void setHint(const std::string& message, Color colour);
+    void setHint(const std::string& message, Color colour) override;
 
     const std::string& message() const { return hintText; }
     Color colour() const { return textColor; }

@@ -1,8 +1,8 @@
 #include "vehicle/ImpactDamage.hpp"
 
+#include "gamecore/Registry.hpp"
 #include "platform/physics/Collision.hpp"
 #include "player/GameSettings.hpp"
-#include "player/Registry.hpp"
 
 namespace hb {
 

@@ -1,6 +1,6 @@
 #include "vehicle/TrailerController.hpp"
 
-#include "gameflow/GameManager.hpp"
+#include "gamecore/GameCore.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/NumberFormat.hpp"
@@ -28,10 +28,19 @@ HB_DEFINE_BEHAVIOUR(TrailerController) {
         .field("tagName", &TrailerController::tagName);
 }
 
-bool TrailerController::trailerBroken = false;
+namespace {
+// What the run remembers of the trailers, in the game core.
+struct TrailerRun {
+    bool broken = false;
+};
+} // namespace
+
+bool& TrailerController::trailerBroken() {
+    return GameCore::current().get<TrailerRun>().broken;
+}
 
 void TrailerController::start() {
-    trailerBroken = false;
+    trailerBroken() = false;
     // The trailer is a child of the truck it is hitched to.
     currentVehicleController = getComponentInParent<TruckController>();
     invokeRepeating("smokeEffect", 0.0f, dustIntervalSeconds);
@@ -53,9 +62,8 @@ void TrailerController::deleteCurrentItems() {
 }
 
 void TrailerController::onTriggerExit(Collider& other) {
-    std::optional<float> percent = cargo_.itemLeftVolume(other, tagName);
-    if (percent && GameManager::gameTypeHandler) {
-        GameManager::gameTypeHandler->updateContractPercent(*percent);
+    if (std::optional<float> percent = cargo_.itemLeftVolume(other, tagName)) {
+        GameCore::current().events.publish(CargoShareChanged{*percent});
     }
 }
 
@@ -74,7 +82,7 @@ void TrailerController::smokeEffect() {
 
 void TrailerController::onJointBreak(float breakForce) {
     Log::info("A joint has just been broken!, force: " + format::general(breakForce));
-    trailerBroken = true;
+    trailerBroken() = true;
     for (Light* light : getComponentsInChildren<Light>(true)) {
         if (&light->gameObject() != &gameObject()) {
             destroy(light->gameObject());
@@ -89,9 +97,7 @@ void TrailerController::trailerBrokenEvent() {
         truck->roadEffectEmission = truck->roadParticle;
         truck->roadEffectEmission->setEmissionEnabled(false);
     }
-    if (GameManager::gameTypeHandler) {
-        GameManager::gameTypeHandler->trailerBroken();
-    }
+    GameCore::current().events.publish(TrailerBrokeOff{});
 }
 
 void TrailerController::disableSelf() {

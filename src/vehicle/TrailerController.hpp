@@ -24,8 +24,8 @@ public:
     std::vector<Handle<Transform>> itemsList;       // cargo templates, by the truck's cargo index
     std::string tagName = "Item";
 
-    // True once a trailer has broken away; cleared when a trailer starts.
-    static bool trailerBroken;
+    // True once a trailer has broken away in this run; cleared when a trailer starts.
+    static bool& trailerBroken();
 
     void enableItems(int itemIndex);
     void deleteCurrentItems();

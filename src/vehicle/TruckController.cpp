@@ -1,7 +1,7 @@
 #include "vehicle/TruckController.hpp"
 
 #include "controls/InputManager.hpp"
-#include "gameflow/GameManager.hpp"
+#include "gamecore/GameCore.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
@@ -114,6 +114,37 @@ float TruckController::ULerp(float from, float to, float value) {
     return DrivetrainRules::unclampedLerp(from, to, value);
 }
 
+// The level being played; none in a truck's own test.
+const Level* TruckController::currentLevel() {
+    return GameCore::current().level.currentLevel.get();
+}
+
+void TruckController::awake() {
+    LevelEvents& events = GameCore::current().events;
+    reactions_.push_back(
+        events.subscribe<LevelWon>(LevelWon::Step::MuteTruck, [this](const LevelWon&) { mute(); }));
+    reactions_.push_back(
+        events.subscribe<LevelLost>(LevelLost::Step::MuteTruck, [this](const LevelLost&) { mute(); }));
+    reactions_.push_back(events.subscribe<JobDelivered>(JobDelivered::Step::MuteTruck,
+                                                        [this](const JobDelivered&) { mute(); }));
+    reactions_.push_back(events.subscribe<JobTaken>(
+        JobTaken::Step::Cargo, [this](const JobTaken& taken) { enableItems(taken.itemId); }));
+    reactions_.push_back(events.subscribe<JobDelivered>(
+        JobDelivered::Step::Cargo, [this](const JobDelivered&) { deleteCurrentItems(); }));
+    reactions_.push_back(events.subscribe<JobFailed>(JobFailed::Step::Cargo,
+                                                     [this](const JobFailed&) { deleteCurrentItems(); }));
+}
+
+void TruckController::onDestroy() {
+    reactions_.clear();
+}
+
+void TruckController::mute() {
+    if (TruckSound* sound = getComponent<TruckSound>()) {
+        sound->muteSounds();
+    }
+}
+
 void TruckController::start() {
     audioTruck = getComponent<TruckSound>();
     rigid = getComponent<Rigidbody>();
@@ -126,7 +157,8 @@ void TruckController::start() {
     startRoutine(GearChanging());
     setBackLights(0.0f, 0.0f);
     setSmoke(false);
-    enableItems(GameManager::instance().getCurrentLevel().itemIndex);
+    const Level* level = currentLevel();
+    enableItems(level != nullptr ? level->itemIndex : -1);
     if (roadParticle) {
         roadParticle->gameObject().setActive(false);
     }
@@ -276,9 +308,9 @@ void TruckController::refreshTruck(float /*refreshValue*/) {
 
 void TruckController::enableItems(int itemIndex) {
     cargo_.load(itemsList, itemIndex, gameObject());
-    GameManager& manager = GameManager::instance();
-    if (manager.currentJob && rigid) {
-        rigid->mass += manager.currentJob->getItemMassPercentage() * initialWeight_;
+    const std::optional<Job>& job = GameCore::current().job.currentJob;
+    if (job && rigid) {
+        rigid->mass += job->getItemMassPercentage() * initialWeight_;
     }
     if (TrailerController* trailer = activeTrailer()) {
         trailer->enableItems(itemIndex);
@@ -297,14 +329,13 @@ void TruckController::deleteCurrentItems() {
 
 void TruckController::onTriggerEnter(Collider& other) {
     if (other.gameObject().layer() == Physics::nameToLayer(waterLayer)) {
-        GameManager::instance().doDeathAction(waterReason);
+        GameCore::current().events.publish(TruckLost{waterReason});
     }
 }
 
 void TruckController::onTriggerExit(Collider& other) {
-    std::optional<float> percent = cargo_.itemLeftVolume(other, tagName);
-    if (percent && GameManager::gameTypeHandler) {
-        GameManager::gameTypeHandler->updateContractPercent(*percent);
+    if (std::optional<float> percent = cargo_.itemLeftVolume(other, tagName)) {
+        GameCore::current().events.publish(CargoShareChanged{*percent});
     }
 }
 
@@ -317,7 +348,7 @@ void TruckController::smokeEffect() {
     setSmoke(false);
     if (currentGroundLayer == DrivetrainRules::asphaltLayer) {
         setObjectActive(roadParticle, false);
-    } else if (!GameManager::instance().getCurrentLevel().hasTrailer) {
+    } else if (const Level* level = currentLevel(); level == nullptr || !level->hasTrailer) {
         setObjectActive(roadParticle, true);
     }
 }
@@ -340,12 +371,12 @@ void TruckController::setupLights() {
     if (projector != nullptr) {
         projector->setEnabled(true);
     }
-    if (GameManager::instance().getCurrentLevel().scene != nightCityScene) {
+    if (const Level* level = currentLevel(); level == nullptr || level->scene != nightCityScene) {
         if (projector != nullptr) {
             projector->farClipPlane = dayHeadlightReach;
         }
     } else {
-        InputManager::frontLights = true;
+        InputManager::controls().frontLights = true;
     }
 }
 

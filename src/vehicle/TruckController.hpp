@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamecore/Level.hpp"
+#include "gamecore/Subscription.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
@@ -105,13 +107,17 @@ public:
     const Inputs& inputs() const { return inputs_; }
     Inputs& inputs() { return inputs_; }
 
+    void awake() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
     void fixedUpdate() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
 private:
+    static const Level* currentLevel();
+    void mute();
     void setSmoke(bool emitting);
     void setupLights();
     void setEngineVolume(float volume);
@@ -127,6 +133,7 @@ private:
     WheelHit wHit;
     CargoLoad cargo_;
     float initialWeight_ = 0;
+    std::vector<Subscription> reactions_;
 };
 
 } // namespace hb

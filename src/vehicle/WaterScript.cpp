@@ -1,6 +1,6 @@
 #include "vehicle/WaterScript.hpp"
 
-#include "gameflow/GameManager.hpp"
+#include "gamecore/GameCore.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "player/PlayerModel.hpp"
@@ -14,7 +14,7 @@ void WaterScript::onTriggerEnter(Collider& other) {
         return;
     }
     PlayerModel::instance().deleteSavedPositions();
-    GameManager::instance().doDeathAction(reason);
+    GameCore::current().events.publish(TruckLost{reason});
 }
 
 } // namespace hb

@@ -1,4 +1,5 @@
 #include "PlaySession.hpp"
+#include "gamecore/Registry.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -9,11 +9,15 @@
 #include "app/LevelLauncher.hpp"
 #include "app/StoreCommitter.hpp"
 #include "controls/InputManager.hpp"
+#include "gamecore/Levels.hpp"
+#include "gamecore/Registry.hpp"
 #include "gameflow/GameScript.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "player/GameSettings.hpp"
+#include "player/PlayerModel.hpp"
 #include "ui/GameMenuManager.hpp"
 
 #include <memory>
@@ -44,7 +48,6 @@ public:
         : run(std::move(store)) {
         AssetFolder::set(TestWorldRun::assets());
         Random::seed(12345u);
-        InputManager::clearControlState();
         if (autopilot) {
             autopilot_ = std::make_unique<app::AutopilotSystem>();
             run.world.addSystem(*autopilot_);
@@ -73,7 +76,6 @@ public:
         if (autopilot_) {
             run.world.removeSystem(*autopilot_);
         }
-        InputManager::clearControlState();
     }
 
     // Starts what the command line would (a level, free roam, a test drive) with a single load, as the

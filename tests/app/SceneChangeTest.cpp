@@ -39,7 +39,7 @@ float speedAfterTenSecondsOfW(PlaySession& session) {
     session.holdKey("W", true);
     session.seconds(10);
     session.holdKey("W", false);
-    return Registry::vehicleSpeed;
+    return Registry::telemetry().vehicleSpeed;
 }
 
 // The speed a truck reaches after 10 s of W at the start of a new run.

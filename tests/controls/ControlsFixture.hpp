@@ -13,11 +13,7 @@ namespace hb::test {
 // A fresh run with an input system to inject keys and touches into, and the control state at rest.
 class ControlsTest : public testing::Test {
 protected:
-    ControlsTest() {
-        InputManager::clearControlState();
-        run.world.addSystem(input);
-    }
-    ~ControlsTest() override { InputManager::clearControlState(); }
+    ControlsTest() { run.world.addSystem(input); }
 
     void frames(int count, float dt = 0.02f) {
         for (int i = 0; i < count; ++i) {

@@ -39,19 +39,19 @@ TEST_F(InputManagerTest, SetButtonMatchesExactNames) {
         std::function<bool()> isSet;
     };
     const Case cases[] = {
-        {"Gas Pedal", [] { return InputManager::gasPedal; }},
-        {"Reverse Pedal", [] { return InputManager::reversePedal; }},
-        {"Left", [] { return InputManager::leftButton; }},
-        {"Right", [] { return InputManager::rightButton; }},
-        {"Brake", [] { return InputManager::handBrake == 1.0f; }},
-        {"Horn", [] { return InputManager::horn; }},
-        {"Switch Camera", [] { return InputManager::switchCamera; }},
-        {"Refresh", [] { return InputManager::refresh; }},
-        {"Front lights", [] { return InputManager::frontLights; }},
+        {"Gas Pedal", [] { return InputManager::controls().gasPedal; }},
+        {"Reverse Pedal", [] { return InputManager::controls().reversePedal; }},
+        {"Left", [] { return InputManager::controls().leftButton; }},
+        {"Right", [] { return InputManager::controls().rightButton; }},
+        {"Brake", [] { return InputManager::controls().handBrake == 1.0f; }},
+        {"Horn", [] { return InputManager::controls().horn; }},
+        {"Switch Camera", [] { return InputManager::controls().switchCamera; }},
+        {"Refresh", [] { return InputManager::controls().refresh; }},
+        {"Front lights", [] { return InputManager::controls().frontLights; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        InputManager::clearControlState();
+        InputManager::controls() = {};
         InputManager::SetButton(c.name, true);
         EXPECT_TRUE(c.isSet());
         for (const Case& other : cases) {
@@ -63,7 +63,7 @@ TEST_F(InputManagerTest, SetButtonMatchesExactNames) {
         EXPECT_FALSE(c.isSet());
     }
 
-    InputManager::clearControlState();
+    InputManager::controls() = {};
     for (const char* wrong : {"brake", "gas pedal", "LEFT", "Front Lights", "Pause", ""}) {
         InputManager::SetButton(wrong, true);
     }
@@ -81,57 +81,61 @@ TEST_F(InputManagerTest, FrameWithoutTouchesLetsGoOfButtonsButKeepsBrakeAndLight
     }
     touchScreen();
     frames(1);
-    EXPECT_TRUE(InputManager::gasPedal && InputManager::horn && InputManager::refresh) << "a finger is down";
+    EXPECT_TRUE(InputManager::controls().gasPedal && InputManager::controls().horn &&
+                InputManager::controls().refresh)
+        << "a finger is down";
 
     input.fingerUp(1, {5, 5});
     frames(1); // the lift still shows as a touch in this frame
     frames(1);
-    EXPECT_FALSE(InputManager::gasPedal || InputManager::reversePedal || InputManager::leftButton ||
-                 InputManager::rightButton || InputManager::horn || InputManager::switchCamera ||
-                 InputManager::refresh);
-    EXPECT_EQ(InputManager::handBrake, 1.0f);
-    EXPECT_TRUE(InputManager::frontLights);
+    EXPECT_FALSE(InputManager::controls().gasPedal || InputManager::controls().reversePedal ||
+                 InputManager::controls().leftButton || InputManager::controls().rightButton ||
+                 InputManager::controls().horn || InputManager::controls().switchCamera ||
+                 InputManager::controls().refresh);
+    EXPECT_EQ(InputManager::controls().handBrake, 1.0f);
+    EXPECT_TRUE(InputManager::controls().frontLights);
 }
 
 TEST_F(InputManagerTest, KeysDriveThePedalAxesForTheFrameTheyAreRead) {
     addManager(controlType::LRButtons);
     holdKey(Key::W, true);
     frames(1);
-    EXPECT_EQ(InputManager::forward, 1.0f);
-    EXPECT_EQ(InputManager::reverse, 0.0f);
-    EXPECT_FALSE(InputManager::gasPedal) << "cleared after the axes were taken, as no finger touches";
+    EXPECT_EQ(InputManager::controls().forward, 1.0f);
+    EXPECT_EQ(InputManager::controls().reverse, 0.0f);
+    EXPECT_FALSE(InputManager::controls().gasPedal)
+        << "cleared after the axes were taken, as no finger touches";
     frames(3);
-    EXPECT_EQ(InputManager::forward, 1.0f) << "read again every frame while held";
+    EXPECT_EQ(InputManager::controls().forward, 1.0f) << "read again every frame while held";
 
     holdKey(Key::W, false);
     holdKey(Key::S, true);
     frames(1);
-    EXPECT_EQ(InputManager::forward, 0.0f);
-    EXPECT_EQ(InputManager::reverse, 1.0f);
+    EXPECT_EQ(InputManager::controls().forward, 0.0f);
+    EXPECT_EQ(InputManager::controls().reverse, 1.0f);
 
     // With a finger down nothing clears the flags: the key's release does.
     touchScreen();
     frames(1);
-    EXPECT_TRUE(InputManager::reversePedal);
+    EXPECT_TRUE(InputManager::controls().reversePedal);
     holdKey(Key::S, false);
     frames(1);
-    EXPECT_FALSE(InputManager::reversePedal);
-    EXPECT_EQ(InputManager::reverse, 0.0f);
+    EXPECT_FALSE(InputManager::controls().reversePedal);
+    EXPECT_EQ(InputManager::controls().reverse, 0.0f);
 }
 
 TEST_F(InputManagerTest, StartClearsPauseAndHeadlights) {
-    InputManager::pause = true;
-    InputManager::frontLights = true;
-    InputManager::handBrake = 1;
+    InputManager::controls().pause = true;
+    InputManager::controls().frontLights = true;
+    InputManager::controls().handBrake = 1;
     addManager(controlType::LRButtons);
-    EXPECT_FALSE(InputManager::pause);
-    EXPECT_FALSE(InputManager::frontLights);
-    EXPECT_EQ(InputManager::handBrake, 1.0f);
+    EXPECT_FALSE(InputManager::controls().pause);
+    EXPECT_FALSE(InputManager::controls().frontLights);
+    EXPECT_EQ(InputManager::controls().handBrake, 1.0f);
 
     // A night level's truck switches them on in its own first frame, which comes after.
-    InputManager::frontLights = true;
+    InputManager::controls().frontLights = true;
     frames(2);
-    EXPECT_TRUE(InputManager::frontLights);
+    EXPECT_TRUE(InputManager::controls().frontLights);
 }
 
 TEST_F(InputManagerTest, ButtonModeGlidesTowardsFullLockWithoutPassingIt) {
@@ -140,23 +144,23 @@ TEST_F(InputManagerTest, ButtonModeGlidesTowardsFullLockWithoutPassingIt) {
     float previous = 0;
     for (int i = 0; i < 40; ++i) {
         frames(1);
-        EXPECT_LT(InputManager::roll, previous + 1e-6f);
-        EXPECT_GE(InputManager::roll, -1.0f);
-        previous = InputManager::roll;
+        EXPECT_LT(InputManager::controls().roll, previous + 1e-6f);
+        EXPECT_GE(InputManager::controls().roll, -1.0f);
+        previous = InputManager::controls().roll;
         if (i == 4) {
             // Critically damped with 0.1 s: (1 + 2) e^-2 of the way is left after 0.1 s.
-            EXPECT_NEAR(InputManager::roll, -1.0f + 3.0f * std::exp(-2.0f), 0.02f);
+            EXPECT_NEAR(InputManager::controls().roll, -1.0f + 3.0f * std::exp(-2.0f), 0.02f);
         }
     }
-    EXPECT_NEAR(InputManager::roll, -1.0f, 0.001f);
+    EXPECT_NEAR(InputManager::controls().roll, -1.0f, 0.001f);
 
     holdKey(Key::D, true); // both held: straight ahead
     frames(40);
-    EXPECT_NEAR(InputManager::roll, 0.0f, 0.001f);
+    EXPECT_NEAR(InputManager::controls().roll, 0.0f, 0.001f);
     holdKey(Key::A, false);
     frames(40);
-    EXPECT_NEAR(InputManager::roll, 1.0f, 0.001f);
-    EXPECT_LE(InputManager::roll, 1.0f);
+    EXPECT_NEAR(InputManager::controls().roll, 1.0f, 0.001f);
+    EXPECT_LE(InputManager::controls().roll, 1.0f);
 }
 
 TEST_F(InputManagerTest, SteeringWheelModeTurnsTheWheelFromButtonsAndCentresIt) {
@@ -167,12 +171,12 @@ TEST_F(InputManagerTest, SteeringWheelModeTurnsTheWheelFromButtonsAndCentresIt) 
     holdKey(Key::A, true);
     frames(1);
     EXPECT_EQ(wheel.angle(), -90.0f);
-    EXPECT_EQ(InputManager::roll, -1.0f);
+    EXPECT_EQ(InputManager::controls().roll, -1.0f);
 
     holdKey(Key::A, false);
     frames(1);
     EXPECT_EQ(wheel.angle(), 0.0f) << "back at once, not smoothed";
-    EXPECT_EQ(InputManager::roll, 0.0f);
+    EXPECT_EQ(InputManager::controls().roll, 0.0f);
 
     // A drag in progress keeps its angle.
     wheel.beginDrag({10, 50}, {30, 0});
@@ -188,7 +192,7 @@ TEST_F(InputManagerTest, SteeringWheelModeWithoutWheelReportsOnce) {
     holdKey(Key::D, true);
     frames(3);
     EXPECT_EQ(errorsLogged(), 1u);
-    EXPECT_EQ(InputManager::roll, 0.0f);
+    EXPECT_EQ(InputManager::controls().roll, 0.0f);
 }
 
 TEST_F(InputManagerTest, GyroRollIsFoldedIntoHalfTurns) {
@@ -206,7 +210,7 @@ TEST_F(InputManagerTest, TiltModeSteersGentlyBelow25DegreesAndFullyFrom42) {
     for (const auto& [degrees, expected] : cases) {
         tiltDevice(degrees);
         frames(60);
-        EXPECT_NEAR(InputManager::roll, expected, 1e-3f) << degrees;
+        EXPECT_NEAR(InputManager::controls().roll, expected, 1e-3f) << degrees;
     }
 }
 
@@ -214,7 +218,7 @@ TEST_F(InputManagerTest, TiltModeWithoutAccelerometerSteersFromButtons) {
     addManager(controlType::Gyro);
     holdKey(Key::D, true);
     frames(60);
-    EXPECT_EQ(InputManager::roll, 0.0f) << "the buttons move roll only in button mode";
+    EXPECT_EQ(InputManager::controls().roll, 0.0f) << "the buttons move roll only in button mode";
 }
 
 } // namespace

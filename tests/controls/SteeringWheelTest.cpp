@@ -29,22 +29,22 @@ TEST_F(SteeringWheelTest, HorizontalDragsTurnLikeTheRimOfAWheel) {
     wheel->beginDrag({250, 400}, {50, 0});
     EXPECT_TRUE(wheel->wheeling());
     EXPECT_FLOAT_EQ(wheel->angle(), 50);
-    EXPECT_FLOAT_EQ(InputManager::roll, 50.0f / 90.0f);
+    EXPECT_FLOAT_EQ(InputManager::controls().roll, 50.0f / 90.0f);
     dragLine({250, 400}, {350, 400});
     EXPECT_FLOAT_EQ(wheel->angle(), 90);
-    EXPECT_FLOAT_EQ(InputManager::roll, 1);
+    EXPECT_FLOAT_EQ(InputManager::controls().roll, 1);
 
     wheel->endDrag();
     EXPECT_FALSE(wheel->wheeling());
     EXPECT_EQ(wheel->angle(), 0);
-    EXPECT_EQ(InputManager::roll, 0);
+    EXPECT_EQ(InputManager::controls().roll, 0);
 
     // Below the centre a rightward push turns the wheel the other way.
     dragLine({200, 200}, {250, 200});
     EXPECT_FLOAT_EQ(wheel->angle(), -50);
     dragLine({250, 200}, {350, 200});
     EXPECT_FLOAT_EQ(wheel->angle(), -90);
-    EXPECT_FLOAT_EQ(InputManager::roll, -1);
+    EXPECT_FLOAT_EQ(InputManager::controls().roll, -1);
 
     dragLine({350, 200}, {350, 100}); // vertical movement alone does nothing
     EXPECT_FLOAT_EQ(wheel->angle(), -90);
@@ -96,11 +96,11 @@ TEST_F(SteeringWheelTouch, AFingerDraggingTheRimTurnsItAndLettingGoCentresIt) {
     }
     EXPECT_TRUE(wheel.wheeling());
     EXPECT_GT(wheel.angle(), 10);
-    EXPECT_NEAR(InputManager::roll, wheel.angle() / 90, 1e-6f);
+    EXPECT_NEAR(InputManager::controls().roll, wheel.angle() / 90, 1e-6f);
     lift({310, 300});
     EXPECT_FALSE(wheel.wheeling());
     EXPECT_EQ(wheel.angle(), 0);
-    EXPECT_EQ(InputManager::roll, 0);
+    EXPECT_EQ(InputManager::controls().roll, 0);
 }
 
 } // namespace

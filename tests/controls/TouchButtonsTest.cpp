@@ -20,7 +20,7 @@ TEST_F(TouchButtonsTest, PedalsSinkWhilePressedAndSpringBack) {
     reverse.addComponent<ReversePedalScript>();
     frames(1);
 
-    InputManager::forward = 1;
+    InputManager::controls().forward = 1;
     frames(1);
     EXPECT_FLOAT_EQ(gas.transform().localScale().x, 2 + (1.6f - 2) * 0.3f);
     frames(30);
@@ -29,7 +29,7 @@ TEST_F(TouchButtonsTest, PedalsSinkWhilePressedAndSpringBack) {
     EXPECT_NEAR(gas.transform().localScale().z, 0.8f, 1e-4f) << "every axis sinks";
     EXPECT_EQ(reverse.transform().localScale(), Vec3(1.0f)) << "follows its own axis";
 
-    InputManager::forward = 0;
+    InputManager::controls().forward = 0;
     frames(1);
     EXPECT_NEAR(gas.transform().localScale().x, 1.6f + (2 - 1.6f) * 0.4f, 1e-4f);
     frames(30);
@@ -72,7 +72,7 @@ TEST_F(TouchButtonsTest, CustomButtonFiresEveryFrameWhileHeld) {
 
     press({200, 150});
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(InputManager::gasPedal);
+    EXPECT_TRUE(InputManager::controls().gasPedal);
     hold({200, 150});
     hold({201, 150});
     EXPECT_EQ(clicks, 3);
@@ -80,7 +80,7 @@ TEST_F(TouchButtonsTest, CustomButtonFiresEveryFrameWhileHeld) {
     EXPECT_EQ(clicks, 4) << "the click of the release";
     frames(3);
     EXPECT_EQ(clicks, 4);
-    EXPECT_TRUE(InputManager::gasPedal) << "only a frame without touches or a release clears it";
+    EXPECT_TRUE(InputManager::controls().gasPedal) << "only a frame without touches or a release clears it";
 }
 
 TEST_F(TouchButtonsTest, ControllerOperationsSetTheirFlags) {
@@ -89,11 +89,12 @@ TEST_F(TouchButtonsTest, ControllerOperationsSetTheirFlags) {
          {"refresh", "reverse", "switchCamera", "gasPedal", "rollRight", "rollLeft", "frontLight"}) {
         EXPECT_TRUE(controller.callByName(operation)) << operation;
     }
-    EXPECT_TRUE(InputManager::refresh && InputManager::reversePedal && InputManager::switchCamera &&
-                InputManager::gasPedal && InputManager::rightButton && InputManager::leftButton);
-    EXPECT_TRUE(InputManager::frontLights);
+    EXPECT_TRUE(InputManager::controls().refresh && InputManager::controls().reversePedal &&
+                InputManager::controls().switchCamera && InputManager::controls().gasPedal &&
+                InputManager::controls().rightButton && InputManager::controls().leftButton);
+    EXPECT_TRUE(InputManager::controls().frontLights);
     controller.frontLight();
-    EXPECT_FALSE(InputManager::frontLights) << "the headlight operation toggles";
+    EXPECT_FALSE(InputManager::controls().frontLights) << "the headlight operation toggles";
 }
 
 } // namespace

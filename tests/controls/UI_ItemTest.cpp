@@ -66,17 +66,17 @@ TEST_F(UI_ItemTest, HoldableReportsWhileHeld) {
     };
     for (const Case c : {Case{false, true}, Case{true, false}}) {
         SCOPED_TRACE(c.reverse ? "reversed" : "plain");
-        InputManager::horn = !c.whilePressed;
+        InputManager::controls().horn = !c.whilePressed;
         UI_Item& horn = item("Horn", Type::Holdable, c.reverse);
         press(centre);
-        EXPECT_EQ(InputManager::horn, c.whilePressed);
+        EXPECT_EQ(InputManager::controls().horn, c.whilePressed);
         EXPECT_TRUE(horn.active());
         EXPECT_FLOAT_EQ(width(horn), 120);
         EXPECT_EQ(horn.switchableImage()->sprite, menu->activeSprite);
         hold(centre);
-        EXPECT_EQ(InputManager::horn, c.whilePressed);
+        EXPECT_EQ(InputManager::controls().horn, c.whilePressed);
         lift(centre);
-        EXPECT_EQ(InputManager::horn, !c.whilePressed);
+        EXPECT_EQ(InputManager::controls().horn, !c.whilePressed);
         EXPECT_FALSE(horn.active());
         EXPECT_FLOAT_EQ(width(horn), 100);
         EXPECT_EQ(horn.switchableImage()->sprite, menu->inactiveSprite);
@@ -86,9 +86,9 @@ TEST_F(UI_ItemTest, HoldableReportsWhileHeld) {
 
 TEST_F(UI_ItemTest, SingleClickIsTrueForTheFrameOfThePressOnly) {
     item("Switch Camera", Type::SingleClick);
-    FlagReader& seen = reader([] { return InputManager::switchCamera; });
+    FlagReader& seen = reader([] { return InputManager::controls().switchCamera; });
     press(centre);
-    EXPECT_FALSE(InputManager::switchCamera) << "cleared once the frame's updates are over";
+    EXPECT_FALSE(InputManager::controls().switchCamera) << "cleared once the frame's updates are over";
     hold(centre);
     hold(centre);
     lift(centre);
@@ -118,24 +118,24 @@ TEST_F(UI_ItemTest, SingleClickLooksPressedForTheWaitTimeOrUntilRelease) {
 TEST_F(UI_ItemTest, SwitchableFlipsOnEachRelease) {
     UI_Item& lights = item("Front lights", Type::Switchable);
     press(centre);
-    EXPECT_FALSE(InputManager::frontLights) << "nothing on the press";
+    EXPECT_FALSE(InputManager::controls().frontLights) << "nothing on the press";
     EXPECT_FALSE(lights.active());
     lift(centre);
-    EXPECT_TRUE(InputManager::frontLights);
+    EXPECT_TRUE(InputManager::controls().frontLights);
     EXPECT_TRUE(lights.active());
     press(centre);
     lift(centre);
-    EXPECT_FALSE(InputManager::frontLights);
+    EXPECT_FALSE(InputManager::controls().frontLights);
     EXPECT_FALSE(lights.active());
     destroyImmediate(lights.gameObject());
 
     UI_Item& reversed = item("Front lights", Type::Switchable, true);
     for (bool shown : {true, false, true}) {
-        InputManager::frontLights = true;
+        InputManager::controls().frontLights = true;
         press(centre);
         lift(centre);
         EXPECT_EQ(reversed.active(), shown);
-        EXPECT_FALSE(InputManager::frontLights) << "a reversed switch only ever switches off";
+        EXPECT_FALSE(InputManager::controls().frontLights) << "a reversed switch only ever switches off";
     }
 }
 
@@ -143,16 +143,17 @@ TEST_F(UI_ItemTest, ALookChildOfTheSameNameIsNoSwitchableImage) {
     UI_Item& brake = item("Brake", Type::Holdable, false, "Brake");
     EXPECT_EQ(brake.switchableImage(), nullptr);
     press(centre);
-    EXPECT_EQ(InputManager::handBrake, 1.0f);
+    EXPECT_EQ(InputManager::controls().handBrake, 1.0f);
     EXPECT_FLOAT_EQ(width(brake), 120) << "only the size shows it";
     lift(centre);
-    EXPECT_EQ(InputManager::handBrake, 0.0f);
+    EXPECT_EQ(InputManager::controls().handBrake, 0.0f);
 }
 
 TEST_F(UI_ItemTest, OtherNamesReportNothing) {
     item("Turbo", Type::Holdable);
     press(centre);
-    EXPECT_FALSE(InputManager::gasPedal || InputManager::horn || InputManager::switchCamera);
+    EXPECT_FALSE(InputManager::controls().gasPedal || InputManager::controls().horn ||
+                 InputManager::controls().switchCamera);
 }
 
 } // namespace

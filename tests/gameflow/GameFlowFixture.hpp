@@ -1,14 +1,21 @@
 #pragma once
 
+#include "RecordedHint.hpp"
+#include "gamecore/Levels.hpp"
+#include "gamecore/Registry.hpp"
+#include "gamecore/Vehicles.hpp"
 #include "gameflow/GameManager.hpp"
 #include "gameflow/GameScript.hpp"
-#include "gameflow/Levels.hpp"
 #include "objectives/JobPositionScript.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Time.hpp"
 #include "player/FreshRun.hpp"
+#include "player/GameSettings.hpp"
+#include "player/PlayerModel.hpp"
+#include "services/NativeController.hpp"
 #include "services/SoundEffects.hpp"
+#include "vehicle/TrailerController.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,6 +23,11 @@
 #include <vector>
 
 namespace hb::test {
+
+// The recording hint line behind one of the level controller's hint lines.
+inline const RecordedHint& recordedHint(const Handle<HintLine>& line) {
+    return dynamic_cast<const RecordedHint&>(*line);
+}
 
 inline Level makeLevel(std::string name, Level::GameType type, std::string vehicle) {
     Level level(std::move(name), type, "StartingScene");

@@ -1,8 +1,11 @@
 #include "GameFlowFixture.hpp"
+#include "platform/kit/TruckSound.hpp"
 #include "platform/store/TempDir.hpp"
 #include "platform/ui/Text.hpp"
 #include "services/MusicScript.hpp"
+#include "services/NativeController.hpp"
 #include "ui/GameMenuManager.hpp"
+#include "vehicle/TruckController.hpp"
 
 namespace hb::test {
 namespace {
@@ -217,7 +220,10 @@ TEST_F(GameManagerTest, ALossInFreeRoamIsReportedWithTheScene) {
     EXPECT_TRUE(logged("analytics: Free Mode Loose Man TGM StartingScene"));
 }
 
-TEST_F(GameManagerTest, WinAndLossRequestAnAdvertOpenTheirPageAndPlayTheirSound) {
+// The effects of a win and of a loss, in the order of the level's end: the advert asked for, the page
+// opened, time stopped, the truck muted, the sound. A probe after each step's subscribers notes which
+// have happened: A(dvert) P(age) T(ime) M(uted) S(ound), "-" for one still to come.
+TEST_F(GameManagerTest, WinAndLossTakeTheirEffectsInTheOrderOfTheLevelsEnd) {
     GameObject& services = GameObject::create("NativeController");
     services.addComponent<NativeController>();
     GameObject& menu = GameObject::create("Menu");
@@ -226,24 +232,56 @@ TEST_F(GameManagerTest, WinAndLossRequestAnAdvertOpenTheirPageAndPlayTheirSound)
     GameMenuManager& manager = menu.addComponent<GameMenuManager>();
     manager.panels = {&winPage, &deathPage};
     addSoundEffects();
+    GameObject& truck = GameObject::create("Truck");
+    truck.addComponent<TruckController>();
+    TruckSound& truckSound = truck.addComponent<TruckSound>();
+
+    std::vector<std::string> seen;
+    std::size_t soundsBefore = 0;
+    const auto effects = [&](GameObject& page) {
+        const std::vector<std::string> names = analyticsNames();
+        const bool advert = !names.empty() && names.back().starts_with("kavel_ad_");
+        const bool muted = !truckSound.engineSource().enabled();
+        return std::string{advert ? 'A' : '-', page.activeSelf() ? 'P' : '-',
+                           Time::timeScale() == 0 ? 'T' : '-', muted ? 'M' : '-',
+                           soundsPlaying() > soundsBefore ? 'S' : '-'};
+    };
+    std::vector<Subscription> probes;
+    for (LevelWon::Step step : {LevelWon::Step::Advert, LevelWon::Step::Panel, LevelWon::Step::Progress,
+                                LevelWon::Step::StopTime, LevelWon::Step::MuteTruck, LevelWon::Step::Sound}) {
+        probes.push_back(run.core().events.subscribe<LevelWon>(
+            step, [&](const LevelWon&) { seen.push_back(effects(winPage)); }));
+    }
+    for (LevelLost::Step step :
+         {LevelLost::Step::Analytics, LevelLost::Step::Advert, LevelLost::Step::Panel,
+          LevelLost::Step::StopTime, LevelLost::Step::MuteTruck, LevelLost::Step::Sound}) {
+        probes.push_back(run.core().events.subscribe<LevelLost>(
+            step, [&](const LevelLost&) { seen.push_back(effects(deathPage)); }));
+    }
 
     for (bool won : {true, false}) {
-        winPage.setActive(!won);
-        deathPage.setActive(won);
+        winPage.setActive(false);
+        deathPage.setActive(false);
         startLevel(racingLevel);
+        truckSound.unMuteSounds();
         AnalyticsService::current().clearEvents();
-        const std::size_t soundsBefore = soundsPlaying();
+        soundsBefore = soundsPlaying();
+        seen.clear();
         if (won) {
             game().enterPositionEvent("finish");
         } else {
             game().doDeathAction("CRASH...");
         }
+        const std::vector<std::string> expected =
+            won ? std::vector<std::string>{"A----", "AP---", "AP---", "APT--", "APTM-", "APTMS"}
+                : std::vector<std::string>{"-----", "A----", "AP---", "APT--", "APTM-", "APTMS"};
+        EXPECT_EQ(seen, expected) << (won ? "win" : "loss");
         const std::vector<std::string> names = analyticsNames();
         ASSERT_EQ(names.size(), won ? 1u : 2u);
-        EXPECT_TRUE(names.back() == "kavel_ad_shown" || names.back() == "kavel_ad_failed") << names.back();
-        EXPECT_EQ(winPage.activeSelf(), won);
-        EXPECT_EQ(deathPage.activeSelf(), !won);
-        EXPECT_EQ(soundsPlaying(), soundsBefore + 1) << (won ? "win" : "death") << " sound";
+        if (!won) {
+            EXPECT_EQ(names.front(), "Level Loose Man TGX 1")
+                << "analytics hears of the loss before the advert";
+        }
     }
 }
 

@@ -26,7 +26,6 @@ protected:
 
     GameScriptTest() {
         AssetFolder::set(assets());
-        InputManager::clearControlState();
         start.setTag("StartPosition");
         start.transform().setPositionAndRotation(startPoint, math::euler(startEuler));
         GameObject::create("Main Camera").setTag("MainCamera");
@@ -34,7 +33,6 @@ protected:
         jobPanel.setActive(false);
         contractPage.setActive(false);
     }
-    ~GameScriptTest() override { InputManager::clearControlState(); }
 
     static std::filesystem::path assets() { return std::filesystem::path(HB_SOURCE_DIR) / "assets"; }
 

@@ -121,7 +121,7 @@ TEST_F(GameScriptTest, AnUnknownTruckIsLoggedAndTheLevelRunsWithoutOne) {
     GameScript& script = startScene(level);
     EXPECT_FALSE(script.vehicle);
     EXPECT_TRUE(logged("GameScript: the truck \"Trucks/No Such Truck\" cannot be created"));
-    InputManager::forward = 1;
+    InputManager::controls().forward = 1;
     frames(run.world, 0.5f);
     EXPECT_EQ(script.moneyText->text, std::to_string(player().money()) + "$") << "the start went on";
 }
@@ -202,12 +202,12 @@ TEST_P(Driving, ControlsBecomeTruckCommandsAndBrakeLights) {
     // The truck measures its own speed every frame; set it as it stands when the controller reads it.
     controller.CurrentSpeed = c.speed;
     controller.reversing = c.reversing;
-    InputManager::forward = c.gas;
-    InputManager::reverse = c.reverse;
-    InputManager::handBrake = c.handBrake;
+    InputManager::controls().forward = c.gas;
+    InputManager::controls().reverse = c.reverse;
+    InputManager::controls().handBrake = c.handBrake;
     script.update();
-    EXPECT_FLOAT_EQ(Registry::vehicleSpeed, c.speed);
-    EXPECT_EQ(Registry::isReversing, c.reversing);
+    EXPECT_FLOAT_EQ(Registry::telemetry().vehicleSpeed, c.speed);
+    EXPECT_EQ(Registry::telemetry().isReversing, c.reversing);
     EXPECT_FLOAT_EQ(controller.inputs().throttle, c.throttle);
     EXPECT_FLOAT_EQ(controller.inputs().brake, c.brake);
     ASSERT_FALSE(controller.backLights.empty());
@@ -247,7 +247,7 @@ TEST_F(GameScriptTest, TheCameraBacksOffForATrailerAndRisesOnceItBreaksOff) {
     EXPECT_FLOAT_EQ(followCamera.distance, controller.cameraDistance + controller.cameraDistanceTrailer);
     EXPECT_FLOAT_EQ(followCamera.height, controller.cameraHeight);
 
-    TrailerController::trailerBroken = true;
+    TrailerController::trailerBroken() = true;
     run.world.frame(frameLength);
     EXPECT_FLOAT_EQ(followCamera.distance, controller.cameraDistance);
     EXPECT_FLOAT_EQ(followCamera.height, controller.cameraHeight + controller.cameraHeightTrailer);

@@ -1,4 +1,5 @@
 #include "GameFlowFixture.hpp"
+#include "RecordedHint.hpp"
 #include "gameflow/CheckPointsType.hpp"
 #include "gameflow/ContractType.hpp"
 #include "gameflow/FreeType.hpp"
@@ -29,9 +30,9 @@ void play(const std::string& events) {
         } else if (event == "T") {
             game.timerFinished();
         } else if (event == "B") {
-            GameManager::gameTypeHandler->trailerBroken();
+            GameManager::instance().gameTypeHandler->trailerBroken();
         } else {
-            GameManager::gameTypeHandler->updateContractPercent(std::stof(event));
+            GameManager::instance().gameTypeHandler->updateContractPercent(std::stof(event));
         }
     }
 }
@@ -116,20 +117,20 @@ TEST_F(GameTypes, WinAndLossPerGameTypeAndEvent) {
 
 TEST_F(GameTypes, TheLevelStartCreatesTheHandlerOfItsGameType) {
     startLevel(offroadLevel);
-    EXPECT_NE(dynamic_cast<OffroadType*>(GameManager::gameTypeHandler.get()), nullptr);
+    EXPECT_NE(dynamic_cast<OffroadType*>(GameManager::instance().gameTypeHandler.get()), nullptr);
     startLevel(racingLevel);
-    EXPECT_NE(dynamic_cast<RacingType*>(GameManager::gameTypeHandler.get()), nullptr);
+    EXPECT_NE(dynamic_cast<RacingType*>(GameManager::instance().gameTypeHandler.get()), nullptr);
     startLevel(checkpointsLevel);
-    EXPECT_NE(dynamic_cast<CheckPointsType*>(GameManager::gameTypeHandler.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CheckPointsType*>(GameManager::instance().gameTypeHandler.get()), nullptr);
     startLevel(contractLevel);
-    EXPECT_NE(dynamic_cast<ContractType*>(GameManager::gameTypeHandler.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ContractType*>(GameManager::instance().gameTypeHandler.get()), nullptr);
     startLevel(freeLevel);
-    EXPECT_NE(dynamic_cast<FreeType*>(GameManager::gameTypeHandler.get()), nullptr);
-    EXPECT_TRUE(GameManager::gameTypeHandler->isGoodTime);
+    EXPECT_NE(dynamic_cast<FreeType*>(GameManager::instance().gameTypeHandler.get()), nullptr);
+    EXPECT_TRUE(GameManager::instance().gameTypeHandler->isGoodTime);
 }
 
 TEST_F(GameTypes, EventsBeforeAnyLevelStartAreIgnored) {
-    ASSERT_EQ(GameManager::gameTypeHandler, nullptr);
+    ASSERT_EQ(GameManager::instance().gameTypeHandler, nullptr);
     game().registerCheckpoint();
     game().enterPositionEvent("finish");
     game().timerFinished();
@@ -139,12 +140,12 @@ TEST_F(GameTypes, EventsBeforeAnyLevelStartAreIgnored) {
 
 TEST_F(GameTypes, AnUnknownGameTypeKeepsThePreviousHandler) {
     startLevel(racingLevel);
-    AbstractType* racing = GameManager::gameTypeHandler.get();
+    AbstractType* racing = GameManager::instance().gameTypeHandler.get();
     auto odd = std::make_shared<Level>(makeLevel("Odd", static_cast<Level::GameType>(9), "Man TGX"));
     EXPECT_EQ(odd->gameType(), "9");
     game().setCurrentLevel(odd);
     game().awakeGame();
-    EXPECT_EQ(GameManager::gameTypeHandler.get(), racing);
+    EXPECT_EQ(GameManager::instance().gameTypeHandler.get(), racing);
 }
 
 TEST_F(GameTypes, ANeededCountOfZeroWinsAtTheFirstCheckpointNotBefore) {
@@ -193,12 +194,12 @@ TEST_F(GameTypes, FreeRoamJobFailuresAreHintsAndTheLevelGoesOn) {
         GameObject& hintLine = GameObject::create("DescriptionHint");
         GameObject& controller = GameObject::create("GameController");
         GameScript& script = controller.addComponent<GameScript>();
-        script.descriptionText = &hintLine.addComponent<UITextColorChangeScript>();
+        script.descriptionText = &hintLine.addComponent<RecordedHint>();
         SoundEffects& effects = addSoundEffects();
         const std::size_t before = soundsPlaying();
 
         play(events);
-        EXPECT_EQ(script.descriptionText->message(), hint) << events;
+        EXPECT_EQ(recordedHint(script.descriptionText).message(), hint) << events;
         EXPECT_EQ(soundsPlaying(), before + 1) << "the death sound plays for " << events;
         EXPECT_FALSE(game().isGameFinished) << events;
         destroyImmediate(controller);

@@ -1,6 +1,8 @@
 #include "GameFlowFixture.hpp"
+#include "RecordedHint.hpp"
 #include "platform/kit/TruckSound.hpp"
 #include "services/RateUsUtil.hpp"
+#include "vehicle/TruckController.hpp"
 
 namespace hb::test {
 namespace {
@@ -16,8 +18,8 @@ protected:
     void SetUp() override {
         game().setCurrentLevel(freeLevel);
         truck.transform().setPosition({0, 0, 0});
-        script.hintText = &hintLine.addComponent<UITextColorChangeScript>();
-        script.descriptionText = &descriptionLine.addComponent<UITextColorChangeScript>();
+        script.hintText = &hintLine.addComponent<RecordedHint>();
+        script.descriptionText = &descriptionLine.addComponent<RecordedHint>();
         script.enterJobPositionPage = &jobPanel;
         script.contractPage = &contractPage;
         script.vehicle = &truck;
@@ -83,8 +85,8 @@ TEST_F(JobFlow, AJobStartsWhenItIsPaidFor) {
     EXPECT_EQ(game().jobDestinationPosition, Vec3(300, 0, 0));
     EXPECT_EQ(game().goalPosition, Vec3(300, 0, 0));
     EXPECT_EQ(analyticsNames(), std::vector<std::string>{"contract_started"});
-    EXPECT_EQ(script.hintText->message(), "Contract Started!");
-    EXPECT_TRUE(sameColour(script.hintText->colour(), Color::white()));
+    EXPECT_EQ(recordedHint(script.hintText).message(), "Contract Started!");
+    EXPECT_TRUE(sameColour(recordedHint(script.hintText).colour(), Color::white()));
 }
 
 TEST_F(JobFlow, AJobIsRefusedForMoneyOrForABrokenTrailer) {
@@ -102,15 +104,15 @@ TEST_F(JobFlow, AJobIsRefusedForMoneyOrForABrokenTrailer) {
     };
     for (const Case& c : cases) {
         player().setMoney(c.money);
-        TrailerController::trailerBroken = c.trailerBroken;
+        TrailerController::trailerBroken() = c.trailerBroken;
         contractPage.setActive(true);
         EXPECT_FALSE(game().startJob(jobTo(1))) << c.what;
         EXPECT_FALSE(contractPage.activeSelf()) << c.what;
         EXPECT_EQ(player().money(), c.moneyAfter) << c.what;
         EXPECT_FALSE(game().isJobStarted) << c.what;
         EXPECT_FALSE(game().currentJob.has_value()) << c.what;
-        EXPECT_EQ(script.hintText->message(), c.hint) << c.what;
-        EXPECT_TRUE(sameColour(script.hintText->colour(), Color::red())) << c.what;
+        EXPECT_EQ(recordedHint(script.hintText).message(), c.hint) << c.what;
+        EXPECT_TRUE(sameColour(recordedHint(script.hintText).colour(), Color::red())) << c.what;
     }
     EXPECT_TRUE(analyticsNames().empty());
 }
@@ -134,7 +136,7 @@ TEST_F(JobFlow, ADeliveryPaysTheRewardTimesTheShareKeptWithTheFractionDropped) {
         game().awakeGame();
         player().setMoney(10000);
         ASSERT_TRUE(game().startJob(jobTo(2, 0, c.reward)));
-        GameManager::gameTypeHandler->updateContractPercent(c.percentKept);
+        GameManager::instance().gameTypeHandler->updateContractPercent(c.percentKept);
         script.levelHintMessage->text = "Deliver to Station 2";
         const std::size_t soundsBefore = soundsPlaying();
         AnalyticsService::current().clearEvents();
@@ -157,7 +159,7 @@ TEST_F(JobFlow, ADeliveryPaysTheRewardTimesTheShareKeptWithTheFractionDropped) {
 
 TEST_F(JobFlow, TheShareKeptIsNotResetByANewJob) {
     ASSERT_TRUE(game().startJob(jobTo(1, 0, 1000)));
-    GameManager::gameTypeHandler->updateContractPercent(50);
+    GameManager::instance().gameTypeHandler->updateContractPercent(50);
     enter(1);
     closePanels();
     ASSERT_TRUE(game().startJob(jobTo(2, 0, 1000)));
@@ -192,13 +194,13 @@ TEST_F(JobFlow, AFailedJobEndsButKeepsTheJobRecord) {
     closePanels();
     script.levelHintMessage->text = "Deliver to Station 2";
     const std::size_t soundsBefore = soundsPlaying();
-    GameManager::gameTypeHandler->trailerBroken();
+    GameManager::instance().gameTypeHandler->trailerBroken();
     EXPECT_FALSE(game().isJobStarted);
     EXPECT_TRUE(game().currentJob.has_value());
     EXPECT_FALSE(game().currentJobPosition);
     EXPECT_EQ(game().jobDestinationPosition, Vec3(0));
     EXPECT_EQ(script.levelHintMessage->text, "");
-    EXPECT_EQ(script.descriptionText->message(), "Contact Failed, trailer broken");
+    EXPECT_EQ(recordedHint(script.descriptionText).message(), "Contact Failed, trailer broken");
     EXPECT_EQ(soundsPlaying(), soundsBefore + 1);
     EXPECT_FALSE(game().isGameFinished);
     enter(2);
@@ -208,9 +210,9 @@ TEST_F(JobFlow, AFailedJobEndsButKeepsTheJobRecord) {
 TEST_F(JobFlow, ATestDriveHasNoJobFailures) {
     game().testDrive = true;
     ASSERT_TRUE(game().startJob(jobTo(2)));
-    GameManager::gameTypeHandler->updateContractPercent(0);
+    GameManager::instance().gameTypeHandler->updateContractPercent(0);
     EXPECT_TRUE(game().isJobStarted);
-    EXPECT_EQ(script.descriptionText->message(), "");
+    EXPECT_EQ(recordedHint(script.descriptionText).message(), "");
 }
 
 TEST_F(JobFlow, BreakingOffForgetsTheJob) {
@@ -232,6 +234,7 @@ TEST_F(JobFlow, AWinOrALossBreaksOffTheJob) {
 }
 
 TEST_F(JobFlow, TheEndOfALevelAndADeliveryMuteTheTruck) {
+    truck.addComponent<TruckController>();
     script.currentVehicleAudio = &truck.addComponent<TruckSound>();
     const auto sourcesEnabled = [&] {
         std::vector<AudioSource*> sources;

@@ -20,7 +20,7 @@ TEST_F(StarRules, TheClockRuleComparesTheTimeLeftWithTheGoodTime) {
             catalogue.levels[level]->goodFinishTime = c.goodTime;
             startLevel(level);
             game().timerTime = c.left;
-            EXPECT_EQ(GameManager::gameTypeHandler->calculateLevelStars(), c.stars)
+            EXPECT_EQ(GameManager::instance().gameTypeHandler->calculateLevelStars(), c.stars)
                 << game().getCurrentLevel().gameType() << " good " << c.goodTime << " left " << c.left;
         }
     }
@@ -35,7 +35,8 @@ TEST_F(StarRules, TheElapsedTimeRuleMeasuresFromTheLevelStart) {
     for (const Case& c : cases) {
         startLevel(racingLevel);
         game().gameStartTime = static_cast<float>(Time::time()) - c.elapsed;
-        EXPECT_EQ(GameManager::gameTypeHandler->calculateLevelStars(), c.stars) << "elapsed " << c.elapsed;
+        EXPECT_EQ(GameManager::instance().gameTypeHandler->calculateLevelStars(), c.stars)
+            << "elapsed " << c.elapsed;
     }
 }
 
@@ -59,7 +60,7 @@ TEST_F(StarRules, ScaledTimeStoppedDoesNotCountAsElapsed) {
         run.world.frame(0.25f);
     }
     catalogue.levels[racingLevel]->goodFinishTime = 0.8f;
-    EXPECT_EQ(GameManager::gameTypeHandler->calculateLevelStars(), 2) << "1 s of play, not 101";
+    EXPECT_EQ(GameManager::instance().gameTypeHandler->calculateLevelStars(), 2) << "1 s of play, not 101";
 }
 
 TEST_F(StarRules, TheCargoRuleComparesTheShareLeftWithTheLeastShare) {
@@ -75,21 +76,21 @@ TEST_F(StarRules, TheCargoRuleComparesTheShareLeftWithTheLeastShare) {
     for (const Case& c : cases) {
         catalogue.levels[contractLevel]->minItemPercent = c.minimum;
         startLevel(contractLevel);
-        GameManager::gameTypeHandler->updateContractPercent(c.left);
-        EXPECT_EQ(GameManager::gameTypeHandler->calculateLevelStars(), c.stars)
+        GameManager::instance().gameTypeHandler->updateContractPercent(c.left);
+        EXPECT_EQ(GameManager::instance().gameTypeHandler->calculateLevelStars(), c.stars)
             << "least " << c.minimum << " left " << c.left;
     }
 }
 
 TEST_F(StarRules, FreeRoamAlwaysShowsThreeStarsAndPaysByTheShareLeft) {
     startLevel(freeLevel);
-    EXPECT_EQ(GameManager::gameTypeHandler->calculateLevelStars(), 3);
-    EXPECT_FLOAT_EQ(GameManager::gameTypeHandler->calculateContractRewardMultiplier(), 1.0f);
-    GameManager::gameTypeHandler->updateContractPercent(40);
-    EXPECT_FLOAT_EQ(GameManager::gameTypeHandler->calculateContractRewardMultiplier(), 0.4f);
+    EXPECT_EQ(GameManager::instance().gameTypeHandler->calculateLevelStars(), 3);
+    EXPECT_FLOAT_EQ(GameManager::instance().gameTypeHandler->calculateContractRewardMultiplier(), 1.0f);
+    GameManager::instance().gameTypeHandler->updateContractPercent(40);
+    EXPECT_FLOAT_EQ(GameManager::instance().gameTypeHandler->calculateContractRewardMultiplier(), 0.4f);
     startLevel(contractLevel);
-    GameManager::gameTypeHandler->updateContractPercent(40);
-    EXPECT_FLOAT_EQ(GameManager::gameTypeHandler->calculateContractRewardMultiplier(), 1.0f);
+    GameManager::instance().gameTypeHandler->updateContractPercent(40);
+    EXPECT_FLOAT_EQ(GameManager::instance().gameTypeHandler->calculateContractRewardMultiplier(), 1.0f);
 }
 
 } // namespace

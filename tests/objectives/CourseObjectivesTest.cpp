@@ -1,5 +1,6 @@
+#include "gamecore/GameCore.hpp"
+#include "gamecore/Level.hpp"
 #include "gameflow/GameManager.hpp"
-#include "gameflow/Level.hpp"
 #include "objectives/CheckpointBornPositionScript.hpp"
 #include "objectives/CheckpointScript.hpp"
 #include "objectives/FinishPositionScript.hpp"
@@ -19,6 +20,7 @@ namespace hb::test {
 namespace {
 
 struct Course : ::testing::Test {
+    GameCore core;
     World world;
     std::shared_ptr<Level> level =
         std::make_shared<Level>("Test", Level::GameType::Checkpoints, "StartingScene");
@@ -26,7 +28,6 @@ struct Course : ::testing::Test {
     BoxCollider* stranger = nullptr;
 
     void SetUp() override {
-        GameManager::releaseInstance();
         level->checkPointTimeToAdd = 10;
         level->neededCheckpointsCount = 100;
         GameManager::instance().setCurrentLevel(level);
@@ -36,7 +37,6 @@ struct Course : ::testing::Test {
         truck = &player.addComponent<BoxCollider>();
         stranger = &GameObject::create("Log").addComponent<BoxCollider>();
     }
-    void TearDown() override { GameManager::releaseInstance(); }
 
     void runFor(float seconds) {
         for (float t = 0; t < seconds; t += 0.02f) {

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "gameflow/GameManager.hpp"
-#include "gameflow/Levels.hpp"
+#include "gamecore/GameCore.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/store/PreferenceStore.hpp"
-#include "player/GameSettings.hpp"
-#include "player/PlayerModel.hpp"
-#include "player/Registry.hpp"
-#include "services/NativeController.hpp"
-#include "vehicle/TrailerController.hpp"
-#include "vehicle/Vehicles.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -20,45 +13,42 @@
 
 namespace hb::test {
 
-// A new run of the application: a world, the given store (an empty one in memory by default), no
-// analytics events yet, and none of the game's run-long singletons made yet.
+// A new run of the application: a world, a fresh game core, the given store (an empty one in memory
+// by default) and no analytics events yet.
 class FreshRun {
 public:
     explicit FreshRun(std::unique_ptr<PreferenceStore> store = PreferenceStore::openInMemory()) {
-        forgetRun();
         PreferenceStore::setCurrent(std::move(store));
         AnalyticsService::current().setDataDir({});
-        Log::clearHistory();
+        startRun();
     }
     ~FreshRun() {
-        forgetRun();
+        core_.reset();
+        AnalyticsService::current().clearEvents();
         PreferenceStore::setCurrent(nullptr);
     }
     FreshRun(const FreshRun&) = delete;
     FreshRun& operator=(const FreshRun&) = delete;
 
-    // Ends this run's singletons and starts again on the same store, as a second launch does.
+    // Ends this run's game core and starts again on the same store, as a second launch does.
     void restart() {
-        forgetRun();
-        Log::clearHistory();
+        core_.reset();
+        startRun();
     }
 
     PreferenceStore& store() { return PreferenceStore::current(); }
+    GameCore& core() { return *core_; }
 
     World world;
 
 private:
-    static void forgetRun() {
-        GameManager::releaseInstance();
-        Levels::releaseInstance();
-        PlayerModel::releaseInstance();
-        Vehicles::releaseInstance();
-        NativeController::releaseInstance();
-        Registry::clear();
-        GameSettings::clearCache();
-        TrailerController::trailerBroken = false;
+    void startRun() {
         AnalyticsService::current().clearEvents();
+        Log::clearHistory();
+        core_ = std::make_unique<GameCore>();
     }
+
+    std::unique_ptr<GameCore> core_;
 };
 
 // The names of the analytics events of this run, in order.

@@ -1,3 +1,5 @@
+#include "player/GameSettings.hpp"
+
 #include "player/FreshRun.hpp"
 
 #include <gtest/gtest.h>

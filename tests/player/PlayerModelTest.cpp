@@ -1,3 +1,5 @@
+#include "player/PlayerModel.hpp"
+
 #include "platform/store/SqliteConnection.hpp"
 #include "platform/store/SqliteStatement.hpp"
 #include "platform/store/TempDir.hpp"

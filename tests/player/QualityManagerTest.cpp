@@ -1,5 +1,6 @@
 #include "player/QualityManager.hpp"
 
+#include "gamecore/GameCore.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/render/QualitySettings.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -16,11 +17,10 @@ using Mode = QualityManager::QualityMode;
 struct Quality : ::testing::Test {
     void SetUp() override {
         PreferenceStore::setCurrent(nullptr);
-        QualityManager::resetAppliedMode();
         QualitySettings::setQualityLevel(5);
         AnalyticsService::current().clearEvents();
-        PerformanceUtilScript::avgFPS = 0;
     }
+    GameCore core;
     static std::vector<std::string> events() {
         std::vector<std::string> names;
         for (const auto& e : AnalyticsService::current().events()) {
@@ -87,7 +87,7 @@ TEST_F(Quality, AReportWithoutSamplesSendsNothing) {
     }
     meter.sendAnalytics();
     EXPECT_TRUE(events().empty());
-    EXPECT_EQ(PerformanceUtilScript::avgFPS, 0.0f);
+    EXPECT_EQ(PerformanceUtilScript::avgFPS(), 0.0f);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "services/NativeController.hpp"
+
 #include "FakeAdverts.hpp"
 #include "platform/services/ServiceSettings.hpp"
 #include "player/FreshRun.hpp"

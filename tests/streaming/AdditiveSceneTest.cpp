@@ -1,3 +1,4 @@
+#include "gamecore/GameCore.hpp"
 #include "gameflow/GameManager.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -8,6 +9,7 @@
 #include "streaming/AdditiveSceneManager.hpp"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace hb::test {
 namespace {
@@ -15,14 +17,14 @@ namespace {
 using Names = std::vector<std::string>;
 
 struct Streaming : ::testing::Test {
+    std::optional<GameCore> core;
     World world;
     SceneManager scenes{world, std::filesystem::path(HB_SOURCE_DIR) / "tests/streaming/fixtures"};
     BoxCollider* truck = nullptr;
 
     void start(Level::GameType type, const std::string& concreteScene, bool testDrive = false) {
         PreferenceStore::setCurrent(nullptr);
-        GameManager::releaseInstance();
-        PlayerModel::releaseInstance();
+        core.emplace();
         auto level = std::make_shared<Level>("Test", type, "StartingScene");
         GameManager::instance().setCurrentLevel(level);
         GameManager::instance().concreteScene = concreteScene;
@@ -33,7 +35,6 @@ struct Streaming : ::testing::Test {
         truck = &player.addComponent<BoxCollider>();
         frames(3);
     }
-    void TearDown() override { GameManager::releaseInstance(); }
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
             world.frame(0.02f);

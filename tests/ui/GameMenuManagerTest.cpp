@@ -11,12 +11,6 @@ namespace hb::test {
 namespace {
 
 // A behaviour that only owns restart callbacks.
-class CallbackOwner : public Behaviour {
-    HB_BEHAVIOUR(CallbackOwner, Behaviour)
-};
-
-HB_DEFINE_BEHAVIOUR(CallbackOwner) {}
-
 const char* const panelNames[] = {"MainUI", "PausePage", "WinPage", "DeathPage", "LoadingPage", "WorldMap"};
 
 // A level scene's UI root with the six panels (and an empty entry between them), the two setting
@@ -205,7 +199,7 @@ TEST_F(MenuManagerTest, SettingSwitchesStoreReportAndShowTheChoice) {
     EXPECT_EQ(GameSettings::getSpeedUnits(), GameSettings::speedUnits::MPH) << "no such option";
 
     // The next level scene's manager shows what is stored.
-    GameSettings::clearCache();
+    run.restart();
     destroyImmediate(manager->gameObject());
     GameObject& ui = GameObject::createUnattached("UI");
     GameMenuManager& next = ui.addComponent<GameMenuManager>();
@@ -221,7 +215,7 @@ TEST_F(MenuManagerTest, RestartOfACatalogueLevel) {
     game().isJobStarted = true;
     game().concreteScene = "Before";
     bool called = false;
-    GameMenuManager::addOnRestart(*manager, [&] {
+    const Subscription restart = GameMenuManager::OnRestart([&] {
         called = true;
         EXPECT_FALSE(game().isJobStarted) << "the job is broken off first";
         EXPECT_EQ(game().concreteScene, "Before") << "callbacks run before the scene is chosen";
@@ -311,18 +305,16 @@ TEST_F(MenuManagerTest, ALoadThatFailsPutsBackThePagesThatWereUp) {
     }
 }
 
-TEST_F(MenuManagerTest, RestartCallbacksRunPerRegistrationWhileTheirOwnerLives) {
+TEST_F(MenuManagerTest, RestartCallbacksRunPerRegistrationWhileSubscribed) {
     int calls = 0;
-    GameObject& streamer = GameObject::create("Streamer");
-    Behaviour& owner = streamer.addComponent<CallbackOwner>();
-    GameMenuManager::addOnRestart(owner, [&] { ++calls; });
-    const auto second = GameMenuManager::addOnRestart(owner, [&] { ++calls; });
+    Subscription first = GameMenuManager::OnRestart([&] { ++calls; });
+    Subscription second = GameMenuManager::OnRestart([&] { ++calls; });
     manager->Restart();
     EXPECT_EQ(calls, 2);
-    GameMenuManager::removeOnRestart(second);
+    second.reset();
     manager->Restart();
     EXPECT_EQ(calls, 3);
-    destroyImmediate(streamer);
+    first = Subscription{};
     manager->Restart();
     EXPECT_EQ(calls, 3);
 }

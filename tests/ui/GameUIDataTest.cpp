@@ -11,6 +11,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "player/FreshRun.hpp"
+#include "player/GameSettings.hpp"
 #include "ui/GameMenuManager.hpp"
 #include "ui/StateSwitcher.hpp"
 #include "ui/TransformExtensions.hpp"
@@ -35,7 +36,8 @@ protected:
     GameUIData() {
         run.world.addSystem(uiSystem);
         std::string error;
-        const std::optional<nlohmann::json> document = readJsonFile(assets / "resources/UI/GameUI.json", error);
+        const std::optional<nlohmann::json> document =
+            readJsonFile(assets / "resources/UI/GameUI.json", error);
         if (!document) {
             ADD_FAILURE() << error;
             return;
@@ -187,11 +189,11 @@ TEST_F(GameUIData, TheHudButtonsDriveTheControlState) {
             .center();
     uiSystem.injectPointers({Pointer{.id = 0, .position = gas, .held = true, .down = true}});
     run.world.frame(0.02f);
-    EXPECT_EQ(InputManager::forward, 1.0f);
+    EXPECT_EQ(InputManager::controls().forward, 1.0f);
     uiSystem.injectPointers({Pointer{.id = 0, .position = gas, .up = true}});
     run.world.frame(0.02f);
     run.world.frame(0.02f);
-    EXPECT_EQ(InputManager::forward, 0.0f);
+    EXPECT_EQ(InputManager::controls().forward, 0.0f);
 }
 
 } // namespace

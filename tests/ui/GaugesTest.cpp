@@ -56,13 +56,13 @@ TEST_F(GaugesTest, SpeedometerSettlesOnTheShownSpeed) {
     };
     for (const Case& c : cases) {
         GameSettings::setSpeedUnits(c.units);
-        Registry::vehicleSpeed = c.speed;
-        Registry::isReversing = c.reversing;
+        Registry::telemetry().vehicleSpeed = c.speed;
+        Registry::telemetry().isReversing = c.reversing;
         frames(200);
         EXPECT_EQ(text->text, c.shown) << c.speed << (c.reversing ? " reversing" : "");
     }
-    Registry::vehicleSpeed = 0.9f;
-    Registry::isReversing = false;
+    Registry::telemetry().vehicleSpeed = 0.9f;
+    Registry::telemetry().isReversing = false;
     frames(1);
     EXPECT_EQ(text->text, "0") << "below 1 the needle drops at once";
 }
@@ -72,8 +72,8 @@ TEST_F(GaugesTest, SpeedometerSmoothsTowardsTheTarget) {
     SpeedometerScript& speedometer = gauge<SpeedometerScript>("Speed", &text);
     speedometer.speedText = text;
     wake(speedometer);
-    Registry::vehicleSpeed = 100; // target 220
-    frames(1);                    // one physics step closes a tenth of the gap
+    Registry::telemetry().vehicleSpeed = 100; // target 220
+    frames(1);                                // one physics step closes a tenth of the gap
     EXPECT_EQ(text->text, "22");
     frames(1);
     EXPECT_EQ(text->text, "42"); // 22 + 19.8 = 41.8
@@ -153,7 +153,7 @@ public:
 };
 
 TEST_F(GaugesTest, StarsPopInEvery25FramesAlsoWhileTimeStandsStill) {
-    GameManager::gameTypeHandler = std::make_unique<TwoStarRules>();
+    GameManager::instance().gameTypeHandler = std::make_unique<TwoStarRules>();
     GameObject& page = GameObject::createUnattached("WinPage");
     StarsManager& stars = page.addComponent<StarsManager>();
     std::vector<GameObject*> images;

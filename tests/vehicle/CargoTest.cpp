@@ -1,4 +1,5 @@
 #include "TruckFixture.hpp"
+#include "objectives/JobPositionScript.hpp"
 
 namespace hb::test {
 namespace {

@@ -1,8 +1,9 @@
 #include "vehicle/ImpactDamage.hpp"
 
+#include "gamecore/GameCore.hpp"
+#include "gamecore/Registry.hpp"
 #include "platform/core/Runtime.hpp"
 #include "player/GameSettings.hpp"
-#include "player/Registry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@ namespace {
 
 class ImpactDamageTest : public ::testing::Test {
 protected:
-    void SetUp() override { Registry::clear(); }
-    void TearDown() override { Registry::clear(); }
-
+    GameCore core;
     World world;
     ImpactDamage& damage = GameObject::create("truck").addComponent<ImpactDamage>();
 };
@@ -35,7 +34,7 @@ TEST_F(ImpactDamageTest, OnlyAnImpactAboveTheThresholdWrecksTheTruck) {
     // Squared length of 0.2 v: above 5 once |v| passes about 11.18 m/s.
     const Case cases[] = {{{0, 0, 11.0f}, 0}, {{8.0f, 0, -8.0f}, 1}, {{0, -3.0f, 0}, 0}, {{0, 0, -20.0f}, 1}};
     for (const Case& c : cases) {
-        Registry::clear();
+        Registry::setInt(ImpactDamage::wreckFlag, 0);
         damage.impact(c.velocity);
         EXPECT_EQ(Registry::getInt(ImpactDamage::wreckFlag), c.flag)
             << c.velocity.x << " " << c.velocity.y << " " << c.velocity.z;

@@ -1,6 +1,6 @@
 #include "TestWorldRun.hpp"
+#include "gamecore/Registry.hpp"
 #include "platform/physics/Joint.hpp"
-#include "player/Registry.hpp"
 #include "vehicle/ImpactDamage.hpp"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ TEST_F(TestWorldTest, TheTestTruckSettlesOnItsWheelsWithItsCargo) {
     EXPECT_EQ(truck->getItemsCurrentCount(), 8);
     EXPECT_EQ(trailer().getItemsCurrentCount(), 12);
     EXPECT_LT(truck->CurrentSpeed, 1.0f) << "standing";
-    EXPECT_FALSE(TrailerController::trailerBroken);
+    EXPECT_FALSE(TrailerController::trailerBroken());
 }
 
 TEST_F(TestWorldTest, ThrottleDrivesTheTruckForwardThroughTheGears) {
@@ -72,7 +72,7 @@ TEST_F(TestWorldTest, AHeavyImpactIntoTheWallWrecksTheTruckAndASoftOneDoesNot) {
         int wrecked;
     };
     for (const Case c : {Case{5.0f, 0}, Case{20.0f, 1}}) {
-        Registry::clear();
+        Registry::setInt(ImpactDamage::wreckFlag, 0);
         world.frames(60);
         Transform& t = truck->transform();
         t.setPositionAndRotation({0, t.position().y, 40.0f}, math::euler(0, 0, 0));
@@ -90,7 +90,7 @@ TEST_F(TestWorldTest, AHitchThatGivesWayLosesTheTrailer) {
     GameObject& trailerObject = trailer().gameObject();
     trailerObject.getComponent<Joint>()->breakForce = 1.0f; // the trailer's own weight breaks it
     world.frames(4);
-    ASSERT_TRUE(TrailerController::trailerBroken);
+    ASSERT_TRUE(TrailerController::trailerBroken());
     EXPECT_EQ(trailerObject.getComponent<Joint>(), nullptr) << "the joint is gone";
     world.frames(200); // 5 s
     EXPECT_FALSE(trailerObject.activeSelf());

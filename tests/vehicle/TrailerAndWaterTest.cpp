@@ -61,11 +61,11 @@ TEST_F(TrailerTest, OnlyTheTrailerLoadsWhenTheTruckBedHasNoTemplates) {
 TEST_F(TrailerTest, ABreakIsLoggedAtOnceReportedAfterTwoSecondsAndTheTrailerGoesAfterFive) {
     TrailerController& trailer = truckWithTrailer();
     TruckController& truck = truckOf(trailer);
-    ASSERT_FALSE(TrailerController::trailerBroken);
+    ASSERT_FALSE(TrailerController::trailerBroken());
     truck.roadParticle->setEmissionEnabled(true);
     trailer.onJointBreak(250000.0f);
     EXPECT_TRUE(logged("A joint has just been broken!, force: 250000"));
-    EXPECT_TRUE(TrailerController::trailerBroken);
+    EXPECT_TRUE(TrailerController::trailerBroken());
     frames(1);
     EXPECT_FALSE(lamp) << "the trailer's lamps are gone";
     frames(97); // 1.96 s after the break
@@ -80,7 +80,7 @@ TEST_F(TrailerTest, ABreakIsLoggedAtOnceReportedAfterTwoSecondsAndTheTrailerGoes
     frames(2);
     EXPECT_FALSE(trailer.gameObject().activeSelf());
     EXPECT_EQ(rules->trailerBreaks, 1);
-    EXPECT_TRUE(TrailerController::trailerBroken) << "until the next trailer starts";
+    EXPECT_TRUE(TrailerController::trailerBroken()) << "until the next trailer starts";
 }
 
 TEST_F(TrailerTest, TrailerDustFollowsTheTrucksSpeedAndGround) {

@@ -160,7 +160,7 @@ TEST_F(TruckControllerTest, AnUpshiftWaitsTheShiftDelayAndADownshiftOneFrame) {
 
 TEST_F(TruckControllerTest, StartUpDarkensTheBrakeLightsAndSetsTheHeadlightForTheLevel) {
     for (const char* scene : {"StartingScene", "night city"}) {
-        InputManager::frontLights = false;
+        InputManager::controls().frontLights = false;
         auto level = std::make_shared<Level>("level", Level::GameType::Racing, scene);
         level->itemIndex = -1;
         GameManager::instance().setCurrentLevel(level);
@@ -179,11 +179,11 @@ TEST_F(TruckControllerTest, StartUpDarkensTheBrakeLightsAndSetsTheHeadlightForTh
         EXPECT_EQ(glass.material.getFloat(Material::kIntensity, 1.0f), 0.0f);
         EXPECT_TRUE(headlight.activeSelf());
         const bool night = std::string(scene) == "night city";
-        EXPECT_EQ(InputManager::frontLights, night) << scene;
+        EXPECT_EQ(InputManager::controls().frontLights, night) << scene;
         EXPECT_FLOAT_EQ(beam.farClipPlane, night ? 100.0f : 16.0f) << scene;
         destroyImmediate(truck.gameObject());
     }
-    InputManager::frontLights = false;
+    InputManager::controls().frontLights = false;
 }
 
 TEST_F(TruckControllerTest, SmokeShowsWhenPullingAwayAndDustOffTheRoadAtSpeed) {

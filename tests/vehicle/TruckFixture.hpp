@@ -49,7 +49,7 @@ protected:
     TruckFixture() {
         auto rules = std::make_unique<RecordingRules>();
         this->rules = rules.get();
-        GameManager::gameTypeHandler = std::move(rules);
+        GameManager::instance().gameTypeHandler = std::move(rules);
         Log::setEcho(false);
     }
     ~TruckFixture() override { Log::setEcho(true); }

@@ -1,0 +1,7 @@
+#include "gameflow/HintLine.hpp"
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(HintLine) {}
+
+} // namespace hb

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "gamecore/Job.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+
+#include <vector>
+
+namespace hb {
+
+// A free-roam job station as the game flow sees it: the jobs it offers and the point a truck lost
+// nearby is put back at. The station's scene component (JobPositionScript) builds on it.
+class JobStation : public Behaviour {
+    HB_BEHAVIOUR(JobStation, Behaviour)
+
+public:
+    std::vector<Job> jobs;
+    // Optional; the station's own transform serves when it is not set.
+    Handle<GameObject> spawnPoint;
+
+    // Where a truck is put back: the spawn point's transform, else the station's own.
+    const Transform& respawnPoint() const;
+};
+
+} // namespace hb

@@ -1,9 +1,0 @@
-#include "gameflow/LevelCatalogue.hpp"
-
-namespace hb {
-
-HB_DEFINE_BEHAVIOUR(LevelCatalogue) {
-    type.field("levels", &LevelCatalogue::levels);
-}
-
-} // namespace hb
