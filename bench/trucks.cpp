@@ -54,7 +54,7 @@ void measureDriving(const std::string& name) {
     const float braked = onNewGround(
         name, -1, [](ProvingGround& g) { return stoppingDistance(g, -1.0f, 1.0f, coastingSeconds); });
     const float strongerBraked = onNewGround(name, -1, [](ProvingGround& g) {
-        g.truck->brakePower = strongerBrakePower;
+        g.truck->brakes.tuning.brakePower = strongerBrakePower;
         return stoppingDistance(g, -1.0f, 1.0f);
     });
     const float reversed =

@@ -3,8 +3,6 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(ControlTypeSwitcher) {
-    type.field("steeringWheel", &ControlTypeSwitcher::steeringWheel);
-    type.field("leftRightButtons", &ControlTypeSwitcher::leftRightButtons);
     type.method("refreshControls", &ControlTypeSwitcher::refreshControls);
 }
 

@@ -20,8 +20,8 @@ public:
     void start() override;
     void update() override;
 
-    Handle<GameObject> steeringWheel;
-    Handle<GameObject> leftRightButtons;
+    HB_FIELD(Handle<GameObject>, steeringWheel, {});
+    HB_FIELD(Handle<GameObject>, leftRightButtons, {});
 
 private:
     GameSettings::controlType currentControlType = GameSettings::controlType::None;

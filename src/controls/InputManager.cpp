@@ -15,7 +15,6 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(InputManager) {
-    type.field("steeringWheel", &InputManager::steeringWheel);
     type.method("doKeyboardInput", &InputManager::doKeyboardInput);
 }
 

@@ -33,7 +33,7 @@ public:
     void awake() override;
     void update() override;
 
-    Handle<SteeringWheel> steeringWheel; // required in steering-wheel mode
+    HB_FIELD(Handle<SteeringWheel>, steeringWheel, {}); // required in steering-wheel mode
 
 private:
     void turnWheelFromButtons();

@@ -6,9 +6,6 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(SteeringWheel) {
-    type.field("sensetivity", &SteeringWheel::sensetivity).unit("°/px");
-    type.field("wheel", &SteeringWheel::wheel);
-    type.field("maxAngle", &SteeringWheel::maxAngle).range(1, 3600).unit("°");
     type.method("setAngle", &SteeringWheel::setAngle);
 }
 

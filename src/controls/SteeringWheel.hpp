@@ -33,9 +33,9 @@ public:
     void onDrag(ui::PointerEvent& event) override { dragTo(event.position, event.delta); }
     void onEndDrag(ui::PointerEvent& /*event*/) override { endDrag(); }
 
-    float sensetivity = 1;   // degrees per pixel
-    Handle<Transform> wheel; // the picture that turns
-    float maxAngle = 90;     // degrees, > 0
+    HB_FIELD(float, sensetivity, 1, Unit{"°/px"});            // turned per pixel dragged
+    HB_FIELD(Handle<Transform>, wheel, {});                   // the picture that turns
+    HB_FIELD(float, maxAngle, 90, Range{1, 3600}, Unit{"°"}); // > 0
 
 private:
     float angZ = 0;

@@ -9,11 +9,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(SteeringWheel0) {
-    type.field("UI_Element", &SteeringWheel0::UI_Element);
-    type.field("maximumSteeringAngle", &SteeringWheel0::maximumSteeringAngle).range(1, 3600).unit("°");
-    type.field("wheelReleasedSpeed", &SteeringWheel0::wheelReleasedSpeed).range(0, 100000).unit("°/s");
-}
+HB_DEFINE_BEHAVIOUR(SteeringWheel0) {}
 
 void SteeringWheel0::start() {
     if (!UI_Element) {

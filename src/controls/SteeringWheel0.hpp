@@ -30,9 +30,9 @@ public:
     void start() override;
     void update() override;
 
-    Handle<ui::Graphic> UI_Element;   // the picture: takes the pointer events and turns
-    float maximumSteeringAngle = 200; // degrees
-    float wheelReleasedSpeed = 200;   // degrees per second back to the centre
+    HB_FIELD(Handle<ui::Graphic>, UI_Element, {}); // the picture: takes the pointer events and turns
+    HB_FIELD(float, maximumSteeringAngle, 200, Range{1, 3600}, Unit{"°"});
+    HB_FIELD(float, wheelReleasedSpeed, 200, Range{0, 100000}, Unit{"°/s"}); // back to the centre
 
 private:
     // Unsigned angle between the screen's up and the pointer as seen from the centre.

@@ -7,11 +7,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(UI_Item) {
-    type.field("itemType", &UI_Item::itemType);
-    type.field("sizeChange", &UI_Item::sizeChange).range(0.1, 10);
-    type.field("reverse", &UI_Item::reverse);
-}
+HB_DEFINE_BEHAVIOUR(UI_Item) {}
 
 void UI_Item::start() {
     rectTransform = getComponent<ui::RectTransform>();

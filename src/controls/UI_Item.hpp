@@ -35,9 +35,9 @@ public:
     void update() override;
     void lateUpdate() override;
 
-    Type itemType = Type::SingleClick;
-    float sizeChange = 1; // size factor while shown active
-    bool reverse = false; // inverts the value reported
+    HB_FIELD(Type, itemType, Type::SingleClick);
+    HB_FIELD(float, sizeChange, 1, Range{0.1, 10}); // size factor while shown active
+    HB_FIELD(bool, reverse, false);                 // inverts the value reported
 
 private:
     void report(bool value) const;

@@ -5,32 +5,6 @@
 
 namespace hb {
 
-void Level::describe(RecordBuilder<Level>& record) {
-    record.field("name", &Level::name)
-        .field("vehicle", &Level::vehicle)
-        .field("_gameType", &Level::_gameType)
-        .field("description", &Level::description)
-        .field("hintMessage2", &Level::hintMessage2)
-        .field("place", &Level::place)
-        .field("country", &Level::country)
-        .field("hasTrailer", &Level::hasTrailer)
-        .field("itemIndex", &Level::itemIndex)
-        .field("neededStarsCount", &Level::neededStarsCount)
-        .field("scene", &Level::scene)
-        .field("concreteScene", &Level::concreteScene)
-        .field("price", &Level::price)
-        .field("goodFinishTime", &Level::goodFinishTime)
-        .unit("s")
-        .field("gameTimeLimit", &Level::gameTimeLimit)
-        .unit("s")
-        .field("checkPointTimeToAdd", &Level::checkPointTimeToAdd)
-        .unit("s")
-        .field("neededCheckpointsCount", &Level::neededCheckpointsCount)
-        .field("minItemPercent", &Level::minItemPercent)
-        .range(0, 100)
-        .unit("%");
-}
-
 Level::Level(std::string name, GameType gameType, std::string scene)
     : name(std::move(name))
     , _gameType(gameType)

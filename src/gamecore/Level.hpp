@@ -11,12 +11,11 @@ namespace hb {
 // One level: what it is played with, its texts and scenes, its reward and the numbers its game-type
 // rules judge it by. Catalogue records are shared, never copied, so `id` can find a record by identity.
 class Level {
+    HB_RECORD(Level)
+
 public:
     enum class GameType : std::int32_t { Offroad = 0, Racing = 1, Contract = 2, Checkpoints = 3, Free = 4 };
     HB_MEMBER_ENUM_NAMES(GameType, Offroad, Racing, Contract, Checkpoints, Free)
-
-    // The fields of a record in the catalogue's data file, in this order.
-    static void describe(RecordBuilder<Level>& record);
 
     Level() = default;
     Level(std::string name, GameType gameType, std::string scene);
@@ -39,24 +38,24 @@ public:
     int getExperience() const;
     void setExperience(int experience);
 
-    std::string name;
-    std::string vehicle;
-    GameType _gameType = GameType::Free;
-    std::string description;
-    std::string hintMessage2;
-    std::string place;
-    std::string country;
-    bool hasTrailer = false;
-    std::int32_t itemIndex = 0; // cargo set loaded at the start; -1 = none
-    std::int32_t neededStarsCount = 0;
-    std::string scene;
-    std::string concreteScene; // world sections, comma-separated
-    std::int32_t price = 0;    // paid on the first win
-    float goodFinishTime = 0;  // seconds
-    float gameTimeLimit = 0;   // seconds; 0 = no limit
-    float checkPointTimeToAdd = 0;
-    std::int32_t neededCheckpointsCount = 0;
-    float minItemPercent = 30;
+    HB_FIELD(std::string, name, {});
+    HB_FIELD(std::string, vehicle, {});
+    HB_FIELD(GameType, _gameType, GameType::Free);
+    HB_FIELD(std::string, description, {});
+    HB_FIELD(std::string, hintMessage2, {});
+    HB_FIELD(std::string, place, {});
+    HB_FIELD(std::string, country, {});
+    HB_FIELD(bool, hasTrailer, false);
+    HB_FIELD(std::int32_t, itemIndex, 0); // cargo set loaded at the start; -1 = none
+    HB_FIELD(std::int32_t, neededStarsCount, 0);
+    HB_FIELD(std::string, scene, {});
+    HB_FIELD(std::string, concreteScene, {}); // world sections, comma-separated
+    HB_FIELD(std::int32_t, price, 0);         // paid on the first win
+    HB_FIELD(float, goodFinishTime, 0, Unit{"s"});
+    HB_FIELD(float, gameTimeLimit, 0, Unit{"s"}); // 0 = no limit
+    HB_FIELD(float, checkPointTimeToAdd, 0, Unit{"s"});
+    HB_FIELD(std::int32_t, neededCheckpointsCount, 0);
+    HB_FIELD(float, minItemPercent, 30, Range{0, 100}, Unit{"%"});
 
 private:
     std::string passedKey() const;

@@ -2,8 +2,6 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(LevelCatalogue) {
-    type.field("levels", &LevelCatalogue::levels);
-}
+HB_DEFINE_BEHAVIOUR(LevelCatalogue) {}
 
 } // namespace hb

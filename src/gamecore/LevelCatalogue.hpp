@@ -12,7 +12,7 @@ class LevelCatalogue : public Behaviour {
     HB_BEHAVIOUR(LevelCatalogue, Behaviour)
 
 public:
-    std::vector<Level> levels;
+    HB_FIELD(std::vector<Level>, levels, {});
 };
 
 } // namespace hb

@@ -23,19 +23,6 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(GameScript) {
-    type.field("refreshValue", &GameScript::refreshValue)
-        .field("hintText", &GameScript::hintText)
-        .field("descriptionText", &GameScript::descriptionText)
-        .field("checkpointPopup", &GameScript::checkpointPopup)
-        .field("timeTrackerPopup", &GameScript::timeTrackerPopup)
-        .field("levelHintMessage", &GameScript::levelHintMessage)
-        .field("UIPage", &GameScript::UIPage)
-        .field("contractPage", &GameScript::contractPage)
-        .field("enterJobPositionPage", &GameScript::enterJobPositionPage)
-        .field("moneyText", &GameScript::moneyText)
-        .field("infoText", &GameScript::infoText)
-        .field("itemIcons", &GameScript::itemIcons)
-        .field("followCamera", &GameScript::followCamera);
     type.method("saveVehiclePositionAndDirection", &GameScript::saveVehiclePositionAndDirection);
     type.method("stopTime", &GameScript::stopTime);
     type.method("openContractPageEvent", &GameScript::openContractPageEvent);
@@ -49,6 +36,9 @@ HB_DEFINE_BEHAVIOUR(GameScript) {
 Handle<GameScript> GameScript::instance_;
 
 namespace {
+// Above it a pedal against the way the truck rolls brakes it first.
+constexpr MilesPerHour rollingSpeed{2};
+
 void setActive(const Handle<GameObject>& object, bool active) {
     if (object) {
         object->setActive(active);
@@ -301,7 +291,7 @@ void GameScript::handleButtons() {
             horn->HornOff();
         }
     }
-    if (GameObject* lights = truck.frontLight.get()) {
+    if (GameObject* lights = truck.effects.tuning.frontLight.get()) {
         lights->setActive(controls.frontLights);
     }
 }
@@ -316,12 +306,12 @@ void GameScript::drive() {
     float throttle = gas;
     if (rev > 0.0f) {
         throttle = -rev;
-        if (truck.CurrentSpeed > 2.0f && !truck.reversing) {
+        if (truck.CurrentSpeed > rollingSpeed && !truck.reversing) {
             Log::info("reverse when moving forward");
             brake = 1.0f;
         }
     }
-    if (gas > 0.0f && truck.CurrentSpeed > 2.0f && truck.reversing) {
+    if (gas > 0.0f && truck.CurrentSpeed > rollingSpeed && truck.reversing) {
         Log::info("gas when moving back");
         brake = 1.0f;
     }
@@ -357,7 +347,7 @@ void GameScript::update() {
         sound->setEnabled(Time::timeScale() != 0.0f);
     }
     TruckTelemetry& telemetry = Registry::telemetry();
-    telemetry.vehicleSpeed = truck->CurrentSpeed;
+    telemetry.vehicleSpeed = truck->CurrentSpeed.value;
     telemetry.isReversing = truck->reversing;
     if (SmoothFollow* camera = followCamera.get(); camera != nullptr && camera->target) {
         telemetry.vehicleCurrentPosition = camera->target->position();

@@ -32,22 +32,22 @@ public:
     // The controller of the running level scene; null while none lives.
     static GameScript* instance() { return instance_.get(); }
 
-    float refreshValue = 1000000;
-    Handle<HintLine> hintText;        // job messages
-    Handle<HintLine> descriptionText; // level description and job failures
-    Handle<GameObject> checkpointPopup;
-    Handle<GameObject> timeTrackerPopup;
-    Handle<ui::Text> levelHintMessage; // optional
+    HB_FIELD(float, refreshValue, 1000000);
+    HB_FIELD(Handle<HintLine>, hintText, {});        // job messages
+    HB_FIELD(Handle<HintLine>, descriptionText, {}); // level description and job failures
+    HB_FIELD(Handle<GameObject>, checkpointPopup, {});
+    HB_FIELD(Handle<GameObject>, timeTrackerPopup, {});
+    HB_FIELD(Handle<ui::Text>, levelHintMessage, {}); // optional
     std::vector<Handle<JobStation>> jobPositions;
-    Handle<GameObject> UIPage;
-    Handle<GameObject> contractPage;
-    Handle<GameObject> enterJobPositionPage;
-    Handle<ui::Text> moneyText;
-    Handle<ui::Text> infoText;         // the job-station panel's message
-    std::vector<ui::Sprite> itemIcons; // by ItemType
+    HB_FIELD(Handle<GameObject>, UIPage, {});
+    HB_FIELD(Handle<GameObject>, contractPage, {});
+    HB_FIELD(Handle<GameObject>, enterJobPositionPage, {});
+    HB_FIELD(Handle<ui::Text>, moneyText, {});
+    HB_FIELD(Handle<ui::Text>, infoText, {});         // the job-station panel's message
+    HB_FIELD(std::vector<ui::Sprite>, itemIcons, {}); // by ItemType
     Handle<GameObject> vehicle;
     Handle<TruckController> currentVehicleController;
-    Handle<SmoothFollow> followCamera;
+    HB_FIELD(Handle<SmoothFollow>, followCamera, {});
     Handle<TruckSound> currentVehicleAudio;
 
     void awake() override;

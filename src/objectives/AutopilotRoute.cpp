@@ -2,9 +2,6 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(AutopilotRoute) {
-    type.field("points", &AutopilotRoute::points);
-    type.field("cruiseSpeed", &AutopilotRoute::cruiseSpeed).range(1, 40).unit("m/s");
-}
+HB_DEFINE_BEHAVIOUR(AutopilotRoute) {}
 
 } // namespace hb

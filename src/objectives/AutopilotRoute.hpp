@@ -13,8 +13,8 @@ class AutopilotRoute : public Behaviour {
     HB_BEHAVIOUR(AutopilotRoute, Behaviour)
 
 public:
-    std::vector<Vec3> points;  // world space
-    float cruiseSpeed = 12.0f; // m/s the course allows on its straights
+    HB_FIELD(std::vector<Vec3>, points, {});                        // world space
+    HB_FIELD(float, cruiseSpeed, 12.0f, Range{1, 40}, Unit{"m/s"}); // what the course allows on its straights
 };
 
 } // namespace hb

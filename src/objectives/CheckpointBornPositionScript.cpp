@@ -12,9 +12,6 @@ namespace hb {
 HB_DEFINE_BEHAVIOUR(CheckpointBornPositionScript) {
     type.method("doBorn", &CheckpointBornPositionScript::doBorn);
     type.method("checkPointPassedEvent", &CheckpointBornPositionScript::checkPointPassedEvent);
-    type.field("checkpointPrefab", &CheckpointBornPositionScript::checkpointPrefab);
-    type.field("nearPositions", &CheckpointBornPositionScript::nearPositions);
-    type.field("isStarter", &CheckpointBornPositionScript::isStarter);
 }
 
 void CheckpointBornPositionScript::start() {

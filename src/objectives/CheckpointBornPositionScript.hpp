@@ -14,9 +14,9 @@ class CheckpointBornPositionScript : public Behaviour {
     HB_BEHAVIOUR(CheckpointBornPositionScript, Behaviour)
 
 public:
-    Handle<GameObject> checkpointPrefab;           // its copy carries a CheckpointScript
-    std::vector<Handle<GameObject>> nearPositions; // entries may be empty
-    bool isStarter = false;
+    HB_FIELD(Handle<GameObject>, checkpointPrefab, {});           // its copy carries a CheckpointScript
+    HB_FIELD(std::vector<Handle<GameObject>>, nearPositions, {}); // entries may be empty
+    HB_FIELD(bool, isStarter, false);
 
     void start() override;
     void sendBornCommandToRandomNearBornPosition();

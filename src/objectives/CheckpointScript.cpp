@@ -13,11 +13,6 @@ namespace hb {
 HB_DEFINE_BEHAVIOUR(CheckpointScript) {
     type.method("makePassed", &CheckpointScript::makePassed);
     type.method("lateDestroy", &CheckpointScript::lateDestroy);
-    type.field("timeToAdd", &CheckpointScript::timeToAdd).unit("s");
-    type.field("flyAnimation", &CheckpointScript::flyAnimation);
-    type.field("fadeAnimation", &CheckpointScript::fadeAnimation);
-    type.field("makePassedTime", &CheckpointScript::makePassedTime).unit("s");
-    type.field("lateDestroyTime", &CheckpointScript::lateDestroyTime).unit("s");
 }
 
 void CheckpointScript::start() {

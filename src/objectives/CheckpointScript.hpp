@@ -14,11 +14,11 @@ class CheckpointScript : public Behaviour {
     HB_BEHAVIOUR(CheckpointScript, Behaviour)
 
 public:
-    float timeToAdd = 0;         // s added to the level clock on top of the level's own amount
-    bool flyAnimation = true;    // after the pass it flies up and to the side
-    bool fadeAnimation = false;  // after the pass its material fades out
-    float makePassedTime = 0.2f; // s from the entry to counting the pass
-    float lateDestroyTime = 2;   // s from the entry to removing the checkpoint
+    HB_FIELD(float, timeToAdd, 0, Unit{"s"}); // added to the level clock on top of the level's own amount
+    HB_FIELD(bool, flyAnimation, true);       // after the pass it flies up and to the side
+    HB_FIELD(bool, fadeAnimation, false);     // after the pass its material fades out
+    HB_FIELD(float, makePassedTime, 0.2f, Unit{"s"}); // from the entry to counting the pass
+    HB_FIELD(float, lateDestroyTime, 2, Unit{"s"});   // from the entry to removing the checkpoint
 
     void start() override;
     void update() override;

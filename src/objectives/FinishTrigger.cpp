@@ -9,11 +9,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(FinishTrigger) {
-    type.field("FinishMenu", &FinishTrigger::FinishMenu);
-    type.field("AwardedScore", &FinishTrigger::AwardedScore);
-    type.field("manager", &FinishTrigger::manager);
-}
+HB_DEFINE_BEHAVIOUR(FinishTrigger) {}
 
 void FinishTrigger::start() {
     if (manager.get() == nullptr) {

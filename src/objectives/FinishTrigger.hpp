@@ -18,9 +18,9 @@ class FinishTrigger : public Behaviour {
 public:
     static constexpr float freezeDelay = 3.0f; // s from the entry to freezing the truck
 
-    Handle<GameObject> FinishMenu; // shown on entry; optional
-    int AwardedScore = 4300;
-    Handle<BestTimeStore> manager; // looked up in the scene when not set
+    HB_FIELD(Handle<GameObject>, FinishMenu, {}); // shown on entry; optional
+    HB_FIELD(int, AwardedScore, 4300);
+    HB_FIELD(Handle<BestTimeStore>, manager, {}); // looked up in the scene when not set
 
     void start() override;
     void onTriggerEnter(Collider& other) override;

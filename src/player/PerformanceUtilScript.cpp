@@ -11,7 +11,6 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(PerformanceUtilScript) {
-    type.field("showGUI", &PerformanceUtilScript::showGUI);
     type.method("sendAnalytics", &PerformanceUtilScript::sendAnalytics);
 }
 

@@ -15,7 +15,7 @@ public:
     // The run's average frame rate; 0: no sample since the last report.
     static float& avgFPS();
 
-    bool showGUI = false; // draws the frame rate at the bottom of the screen
+    HB_FIELD(bool, showGUI, false); // draws the frame rate at the bottom of the screen
 
     void start() override;
     void onGui() override;

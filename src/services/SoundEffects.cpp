@@ -9,17 +9,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(SoundEffects) {
-    type.field("checkPointSound", &SoundEffects::checkPointSound)
-        .field("deathSound", &SoundEffects::deathSound)
-        .field("winSound", &SoundEffects::winSound)
-        .field("pauseSound", &SoundEffects::pauseSound)
-        .field("buttonClick", &SoundEffects::buttonClick)
-        .field("buttonClick2", &SoundEffects::buttonClick2)
-        .field("buttonClick3", &SoundEffects::buttonClick3)
-        .field("buttonClickFail", &SoundEffects::buttonClickFail)
-        .field("carChangeSound", &SoundEffects::carChangeSound);
-}
+HB_DEFINE_BEHAVIOUR(SoundEffects) {}
 
 Handle<SoundEffects> SoundEffects::instance_;
 

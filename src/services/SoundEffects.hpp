@@ -20,15 +20,15 @@ public:
     static SoundEffects* instance() { return instance_.get(); }
 
     // Sound files under assets/, loaded when the object wakes.
-    AssetRef<AudioClip> checkPointSound;
-    AssetRef<AudioClip> deathSound;
-    AssetRef<AudioClip> winSound;
-    AssetRef<AudioClip> pauseSound;
-    AssetRef<AudioClip> buttonClick;
-    AssetRef<AudioClip> buttonClick2;
-    AssetRef<AudioClip> buttonClick3;
-    AssetRef<AudioClip> buttonClickFail;
-    AssetRef<AudioClip> carChangeSound;
+    HB_FIELD(AssetRef<AudioClip>, checkPointSound, {});
+    HB_FIELD(AssetRef<AudioClip>, deathSound, {});
+    HB_FIELD(AssetRef<AudioClip>, winSound, {});
+    HB_FIELD(AssetRef<AudioClip>, pauseSound, {});
+    HB_FIELD(AssetRef<AudioClip>, buttonClick, {});
+    HB_FIELD(AssetRef<AudioClip>, buttonClick2, {});
+    HB_FIELD(AssetRef<AudioClip>, buttonClick3, {});
+    HB_FIELD(AssetRef<AudioClip>, buttonClickFail, {});
+    HB_FIELD(AssetRef<AudioClip>, carChangeSound, {});
 
     // Plays the sound once, layered over any sound still playing; nothing for a sound not loaded.
     void playSound(const AssetRef<AudioClip>& sound);

@@ -8,8 +8,6 @@ namespace hb {
 
 HB_DEFINE_BEHAVIOUR(AdditiveSceneLoader) {
     type.method("clearLoaded", &AdditiveSceneLoader::clearLoaded);
-    type.field("SceneToLoad", &AdditiveSceneLoader::SceneToLoad);
-    type.field("SceneToUnload", &AdditiveSceneLoader::SceneToUnload);
 }
 
 void AdditiveSceneLoader::onTriggerEnter(Collider& other) {

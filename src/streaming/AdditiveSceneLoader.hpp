@@ -16,8 +16,8 @@ class AdditiveSceneLoader : public Behaviour {
 public:
     static constexpr float reloadGuardSeconds = 4.0f;
 
-    std::string SceneToLoad;   // empty for none
-    std::string SceneToUnload; // empty for none
+    HB_FIELD(std::string, SceneToLoad, {});   // empty for none
+    HB_FIELD(std::string, SceneToUnload, {}); // empty for none
 
     void onTriggerEnter(Collider& other) override;
     void clearLoaded();

@@ -8,11 +8,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(RoadStrip) {
-    type.field("points", &RoadStrip::points);
-    type.field("width", &RoadStrip::width).range(0.5, 50).unit("m");
-    type.field("textureLength", &RoadStrip::textureLength).range(0.1, 1000).unit("m");
-}
+HB_DEFINE_BEHAVIOUR(RoadStrip) {}
 
 namespace {
 // Sideways at a point of the line: perpendicular to the mean direction of its two segments.

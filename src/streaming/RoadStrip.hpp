@@ -13,9 +13,10 @@ class RoadStrip : public Behaviour {
     HB_BEHAVIOUR(RoadStrip, Behaviour)
 
 public:
-    std::vector<Vec3> points;   // the centre line, in the object's local space
-    float width = 8.0f;         // m
-    float textureLength = 8.0f; // m of road per repeat of the texture along it
+    HB_FIELD(std::vector<Vec3>, points, {}); // the centre line, in the object's local space
+    HB_FIELD(float, width, 8.0f, Range{0.5, 50}, Unit{"m"});
+    HB_FIELD(float, textureLength, 8.0f, Range{0.1, 1000},
+             Unit{"m"}); // of road per repeat of the texture along it
 
     void awake() override;
 };

@@ -10,14 +10,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(TerrainSection) {
-    type.field("heightMap", &TerrainSection::heightMap);
-    type.field("columns", &TerrainSection::columns).range(2, 4097);
-    type.field("rows", &TerrainSection::rows).range(2, 4097);
-    type.field("cellSize", &TerrainSection::cellSize).range(0.1, 100).unit("m");
-    type.field("minHeight", &TerrainSection::minHeight).unit("m");
-    type.field("heightRange", &TerrainSection::heightRange).range(0.1, 10000).unit("m");
-}
+HB_DEFINE_BEHAVIOUR(TerrainSection) {}
 
 namespace {
 // The heights of the file, or none (error logged) when it is missing or of the wrong size.

@@ -15,12 +15,12 @@ class TerrainSection : public Behaviour {
     HB_BEHAVIOUR(TerrainSection, Behaviour)
 
 public:
-    AssetRef<HeightMapFile> heightMap;
-    int columns = 257;
-    int rows = 257;
-    float cellSize = 4.0f;      // m between samples
-    float minHeight = 0.0f;     // m at sample value 0
-    float heightRange = 100.0f; // m from sample value 0 to 65535
+    HB_FIELD(AssetRef<HeightMapFile>, heightMap, {});
+    HB_FIELD(int, columns, 257, Range{2, 4097});
+    HB_FIELD(int, rows, 257, Range{2, 4097});
+    HB_FIELD(float, cellSize, 4.0f, Range{0.1, 100}, Unit{"m"});        // between samples
+    HB_FIELD(float, minHeight, 0.0f, Unit{"m"});                        // at sample value 0
+    HB_FIELD(float, heightRange, 100.0f, Range{0.1, 10000}, Unit{"m"}); // from sample value 0 to 65535
 
     void awake() override;
 };

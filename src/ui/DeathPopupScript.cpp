@@ -4,9 +4,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(DeathPopupScript) {
-    type.field("failureText", &DeathPopupScript::failureText);
-}
+HB_DEFINE_BEHAVIOUR(DeathPopupScript) {}
 
 void DeathPopupScript::onEnable() {
     if (failureText) {

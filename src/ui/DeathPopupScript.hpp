@@ -12,7 +12,7 @@ class DeathPopupScript : public Behaviour {
 public:
     void onEnable() override;
 
-    Handle<ui::Text> failureText;
+    HB_FIELD(Handle<ui::Text>, failureText, {});
 };
 
 } // namespace hb

@@ -19,11 +19,6 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(GameMenuManager) {
-    type.field("panels", &GameMenuManager::panels);
-    type.field("simpleUI_items", &GameMenuManager::simpleUI_items);
-    type.field("activeSprite", &GameMenuManager::activeSprite);
-    type.field("inactiveSprite", &GameMenuManager::inactiveSprite);
-    type.field("waitTime", &GameMenuManager::waitTime).range(0, 10).unit("s");
     type.method("openPanel",
                 static_cast<void (GameMenuManager::*)(const std::string&)>(&GameMenuManager::openPanel));
     type.method("openSpecificPanel", &GameMenuManager::openSpecificPanel);

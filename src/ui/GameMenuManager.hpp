@@ -82,11 +82,12 @@ public:
     void MenuButton();
 
     // Filled in the scene; entries may be empty.
-    std::vector<Handle<GameObject>> panels;
-    std::vector<Handle<GameObject>> simpleUI_items;
-    ui::Sprite activeSprite;   // a touch button pressed or switched on
-    ui::Sprite inactiveSprite; // a touch button at rest
-    float waitTime = 0.2f;     // seconds a tapped touch button keeps its pressed look
+    HB_FIELD(std::vector<Handle<GameObject>>, panels, {});
+    HB_FIELD(std::vector<Handle<GameObject>>, simpleUI_items, {});
+    HB_FIELD(ui::Sprite, activeSprite, {});   // a touch button pressed or switched on
+    HB_FIELD(ui::Sprite, inactiveSprite, {}); // a touch button at rest
+    HB_FIELD(float, waitTime, 0.2f, Range{0, 10},
+             Unit{"s"}); // how long a tapped touch button keeps its pressed look
 
     const ui::Sprite& pressedSprite() const override { return activeSprite; }
     const ui::Sprite& restingSprite() const override { return inactiveSprite; }

@@ -6,9 +6,6 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(GameUIAnchor) {
-    type.field("right", &GameUIAnchor::right);
-    type.field("left", &GameUIAnchor::left);
-    type.field("refresh", &GameUIAnchor::refresh);
     type.method("doRefresh", &GameUIAnchor::doRefresh);
 }
 

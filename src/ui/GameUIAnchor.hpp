@@ -15,9 +15,9 @@ public:
 
     void start() override;
 
-    bool right = false;
-    bool left = false;
-    bool refresh = false; // re-pin every second, for screens that change size
+    HB_FIELD(bool, right, false);
+    HB_FIELD(bool, left, false);
+    HB_FIELD(bool, refresh, false); // re-pin every second, for screens that change size
 
 private:
     float ratio = 1; // screen width / height

@@ -38,10 +38,6 @@ void playSettingClick() {
 } // namespace
 
 HB_DEFINE_BEHAVIOUR(MainSettingsChanger) {
-    type.field("activeControlTypeSelector", &MainSettingsChanger::activeControlTypeSelector)
-        .field("inactiveControlTypeSelector", &MainSettingsChanger::inactiveControlTypeSelector)
-        .field("activeSpeedUnitSelector", &MainSettingsChanger::activeSpeedUnitSelector)
-        .field("inactiveSpeedUnitSelector", &MainSettingsChanger::inactiveSpeedUnitSelector);
     type.method("changeControlType", &MainSettingsChanger::changeControlType);
     type.method("changeSpeedUnit", &MainSettingsChanger::changeSpeedUnit);
 }

@@ -15,10 +15,10 @@ public:
     void changeControlType(int index);
     void changeSpeedUnit(int index);
 
-    Handle<StateSwitcher> activeControlTypeSelector;
-    Handle<StateSwitcher> inactiveControlTypeSelector;
-    Handle<StateSwitcher> activeSpeedUnitSelector;
-    Handle<StateSwitcher> inactiveSpeedUnitSelector;
+    HB_FIELD(Handle<StateSwitcher>, activeControlTypeSelector, {});
+    HB_FIELD(Handle<StateSwitcher>, inactiveControlTypeSelector, {});
+    HB_FIELD(Handle<StateSwitcher>, activeSpeedUnitSelector, {});
+    HB_FIELD(Handle<StateSwitcher>, inactiveSpeedUnitSelector, {});
 };
 
 } // namespace hb

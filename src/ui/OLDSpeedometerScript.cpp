@@ -9,12 +9,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(OLDSpeedometerScript) {
-    type.field("speedometer1", &OLDSpeedometerScript::speedometer1);
-    type.field("speedometer2", &OLDSpeedometerScript::speedometer2);
-    type.field("speedometer3", &OLDSpeedometerScript::speedometer3);
-    type.field("speedometer4", &OLDSpeedometerScript::speedometer4);
-}
+HB_DEFINE_BEHAVIOUR(OLDSpeedometerScript) {}
 
 namespace {
 

@@ -12,10 +12,10 @@ class OLDSpeedometerScript : public Behaviour {
 public:
     void start() override;
 
-    Handle<GameObject> speedometer1;
-    Handle<GameObject> speedometer2;
-    Handle<GameObject> speedometer3;
-    Handle<GameObject> speedometer4; // every name not listed
+    HB_FIELD(Handle<GameObject>, speedometer1, {});
+    HB_FIELD(Handle<GameObject>, speedometer2, {});
+    HB_FIELD(Handle<GameObject>, speedometer3, {});
+    HB_FIELD(Handle<GameObject>, speedometer4, {}); // every name not listed
 };
 
 } // namespace hb

@@ -2,9 +2,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(ProgressBar) {
-    type.field("slider", &ProgressBar::slider);
-}
+HB_DEFINE_BEHAVIOUR(ProgressBar) {}
 
 void ProgressBar::setValue(float value) {
     if (slider) {

@@ -20,7 +20,7 @@ public:
 
     void update() override;
 
-    Handle<ui::Slider> slider;
+    HB_FIELD(Handle<ui::Slider>, slider, {});
     std::shared_ptr<SceneOperation> operation; // none: the slider keeps its value
 };
 

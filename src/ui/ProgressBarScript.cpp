@@ -6,11 +6,6 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(ProgressBarScript) {
-    type.field("progressType", &ProgressBarScript::progressType);
-    type.field("ProgressIconName", &ProgressBarScript::ProgressIconName);
-    type.field("autoAnimation", &ProgressBarScript::autoAnimation);
-    type.field("autoAnimationSpeed", &ProgressBarScript::autoAnimationSpeed).range(0.01, 60).unit("s");
-    type.field("reverseProgress", &ProgressBarScript::reverseProgress);
     type.method("fillAnimate", &ProgressBarScript::fillAnimate);
     type.method("setProgressStatus",
                 static_cast<void (ProgressBarScript::*)(float)>(&ProgressBarScript::setProgressStatus));

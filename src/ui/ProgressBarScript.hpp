@@ -31,11 +31,11 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    ProgressType progressType = ProgressType::LineHorizontal;
-    std::string ProgressIconName = "ProgressIcon";
-    bool autoAnimation = false;
-    float autoAnimationSpeed = 0.3f; // seconds between animation steps
-    bool reverseProgress = false;    // icons count from the other end
+    HB_FIELD(ProgressType, progressType, ProgressType::LineHorizontal);
+    HB_FIELD(std::string, ProgressIconName, "ProgressIcon");
+    HB_FIELD(bool, autoAnimation, false);
+    HB_FIELD(float, autoAnimationSpeed, 0.3f, Range{0.01, 60}, Unit{"s"}); // between animation steps
+    HB_FIELD(bool, reverseProgress, false);                                // icons count from the other end
 
 private:
     void collectIcons(GameObject& object);

@@ -4,9 +4,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(SaveWarning) {
-    type.field("message", &SaveWarning::message);
-}
+HB_DEFINE_BEHAVIOUR(SaveWarning) {}
 
 void SaveWarning::update() {
     GameObject* shown = message.get();

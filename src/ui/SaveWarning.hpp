@@ -13,7 +13,7 @@ class SaveWarning : public Behaviour {
     HB_BEHAVIOUR(SaveWarning, Behaviour)
 
 public:
-    Handle<GameObject> message; // starts hidden in the scene data
+    HB_FIELD(Handle<GameObject>, message, {}); // starts hidden in the scene data
 
     void update() override;
 };

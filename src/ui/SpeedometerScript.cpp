@@ -9,9 +9,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(SpeedometerScript) {
-    type.field("speedText", &SpeedometerScript::speedText);
-}
+HB_DEFINE_BEHAVIOUR(SpeedometerScript) {}
 
 namespace {
 

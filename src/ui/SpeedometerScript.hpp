@@ -16,7 +16,7 @@ public:
     void fixedUpdate() override;
     void update() override;
 
-    Handle<ui::Text> speedText;
+    HB_FIELD(Handle<ui::Text>, speedText, {});
 
 private:
     float currentSpeed = 0;

@@ -7,7 +7,6 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(StarsManager) {
-    type.field("stars", &StarsManager::stars);
     type.method("showStars", &StarsManager::showStars);
 }
 

@@ -20,7 +20,7 @@ public:
 
     void update() override;
 
-    std::vector<Handle<GameObject>> stars; // in display order, all inactive at first
+    HB_FIELD(std::vector<Handle<GameObject>>, stars, {}); // in display order, all inactive at first
 
 private:
     int currentStar = 0;

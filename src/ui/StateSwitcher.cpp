@@ -7,7 +7,6 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(StateSwitcher) {
-    type.field("states", &StateSwitcher::states);
     type.method("SwitchState", static_cast<void (StateSwitcher::*)(int)>(&StateSwitcher::SwitchState));
     type.method("SwitchStateNamed",
                 static_cast<void (StateSwitcher::*)(const std::string&)>(&StateSwitcher::SwitchState));

@@ -18,7 +18,7 @@ public:
     // The first state of that name, ignoring letter case; no match changes nothing.
     void SwitchState(const std::string& name);
 
-    std::vector<Handle<GameObject>> states;
+    HB_FIELD(std::vector<Handle<GameObject>>, states, {});
 };
 
 } // namespace hb

@@ -7,9 +7,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(TimerScript) {
-    type.field("isCounterMainTimer", &TimerScript::isCounterMainTimer);
-}
+HB_DEFINE_BEHAVIOUR(TimerScript) {}
 
 namespace {
 

@@ -15,7 +15,7 @@ public:
     void update() override;
     void fixedUpdate() override;
 
-    bool isCounterMainTimer = true;
+    HB_FIELD(bool, isCounterMainTimer, true);
 
 private:
     bool isDownTimer = false;

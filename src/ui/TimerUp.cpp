@@ -7,9 +7,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(TimerUp) {
-    type.field("textField", &TimerUp::textField);
-}
+HB_DEFINE_BEHAVIOUR(TimerUp) {}
 
 void TimerUp::start() {
     startTime = static_cast<float>(Time::time());

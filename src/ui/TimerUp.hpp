@@ -15,7 +15,7 @@ public:
     void start() override;
     void update() override;
 
-    Handle<ui::Text> textField;
+    HB_FIELD(Handle<ui::Text>, textField, {});
 
 private:
     float startTime = 0;

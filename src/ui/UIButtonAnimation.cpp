@@ -6,31 +6,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(UIButtonAnimation) {
-    type.field("colorChangeInterval", &UIButtonAnimation::colorChangeInterval).range(0, 10).unit("s");
-    type.field("red", &UIButtonAnimation::red);
-    type.field("gray", &UIButtonAnimation::gray);
-    type.field("scaleChangeSize", &UIButtonAnimation::scaleChangeSize).range(0.05, 2);
-    type.field("scaleChangeFirstSpeed", &UIButtonAnimation::scaleChangeFirstSpeed).range(0, 1);
-    type.field("scaleChangeSecondSpeed", &UIButtonAnimation::scaleChangeSecondSpeed).range(0, 1);
-    type.field("gasPedalButton", &UIButtonAnimation::gasPedalButton);
-    type.field("reversePedalButton", &UIButtonAnimation::reversePedalButton);
-    type.field("swichCameraButton", &UIButtonAnimation::swichCameraButton);
-    type.field("pauseButtun", &UIButtonAnimation::pauseButtun);
-    type.field("brakeButton", &UIButtonAnimation::brakeButton);
-    type.field("frontLlightButton", &UIButtonAnimation::frontLlightButton);
-    type.field("leftButton", &UIButtonAnimation::leftButton);
-    type.field("rightButton", &UIButtonAnimation::rightButton);
-    type.field("refreshButton", &UIButtonAnimation::refreshButton);
-    type.field("hornButton", &UIButtonAnimation::hornButton);
-}
-
-void UIButtonAnimation::UIItem::describe(RecordBuilder<UIItem>& record) {
-    record.field("type", &UIItem::type);
-    record.field("transform", &UIItem::transform);
-    record.field("renderer", &UIItem::renderer);
-    record.field("animation", &UIItem::animation);
-}
+HB_DEFINE_BEHAVIOUR(UIButtonAnimation) {}
 
 Handle<UIButtonAnimation> UIButtonAnimation::_instance;
 

@@ -22,15 +22,14 @@ public:
 
     // One animated button, filled in the scene.
     struct UIItem {
-        AnimationType type = AnimationType::Color;
-        Handle<Transform> transform; // the button whose size animates
-        Vec3 scale{1.0f};            // its rest scale, taken when the animator is enabled
-        Handle<MeshRenderer> renderer;
-        bool animation = true; // Color: flash (true) or toggle (false); both: animate every frame
-        float timer = 0;       // game time when the running flash began; 0 when none runs
-        int state = 0;         // Size: 0 rest, 1 shrinking, 2 growing back; toggle: 1 while on
-
-        static void describe(RecordBuilder<UIItem>& record);
+        HB_RECORD(UIItem)
+        HB_FIELD(AnimationType, type, AnimationType::Color);
+        HB_FIELD(Handle<Transform>, transform, {}); // the button whose size animates
+        Vec3 scale{1.0f};                           // its rest scale, taken when the animator is enabled
+        HB_FIELD(Handle<MeshRenderer>, renderer, {});
+        HB_FIELD(bool, animation, true); // Color: flash (true) or toggle (false); both: animate every frame
+        float timer = 0;                 // game time when the running flash began; 0 when none runs
+        int state = 0;                   // Size: 0 rest, 1 shrinking, 2 growing back; toggle: 1 while on
     };
 
     // The animator; made on an object of its own when none exists.
@@ -49,22 +48,23 @@ public:
     void update() override;
     void onDestroy() override;
 
-    float colorChangeInterval = 0.4f;    // seconds a flashing button stays red
-    Material red;                        // pressed or switched on
-    Material gray;                       // at rest
-    float scaleChangeSize = 0.8f;        // size factor a pressed button shrinks to
-    float scaleChangeFirstSpeed = 0.3f;  // per-frame interpolation while shrinking
-    float scaleChangeSecondSpeed = 0.4f; // per-frame interpolation while growing back
-    UIItem gasPedalButton;
-    UIItem reversePedalButton;
-    UIItem swichCameraButton;
-    UIItem pauseButtun;
-    UIItem brakeButton;
-    UIItem frontLlightButton;
-    UIItem leftButton;
-    UIItem rightButton;
-    UIItem refreshButton;
-    UIItem hornButton;
+    HB_FIELD(float, colorChangeInterval, 0.4f, Range{0, 10},
+             Unit{"s"});                                        // how long a flashing button stays red
+    HB_FIELD(Material, red, {});                                // pressed or switched on
+    HB_FIELD(Material, gray, {});                               // at rest
+    HB_FIELD(float, scaleChangeSize, 0.8f, Range{0.05, 2});     // size factor a pressed button shrinks to
+    HB_FIELD(float, scaleChangeFirstSpeed, 0.3f, Range{0, 1});  // per-frame interpolation while shrinking
+    HB_FIELD(float, scaleChangeSecondSpeed, 0.4f, Range{0, 1}); // per-frame interpolation while growing back
+    HB_FIELD(UIItem, gasPedalButton, {});
+    HB_FIELD(UIItem, reversePedalButton, {});
+    HB_FIELD(UIItem, swichCameraButton, {});
+    HB_FIELD(UIItem, pauseButtun, {});
+    HB_FIELD(UIItem, brakeButton, {});
+    HB_FIELD(UIItem, frontLlightButton, {});
+    HB_FIELD(UIItem, leftButton, {});
+    HB_FIELD(UIItem, rightButton, {});
+    HB_FIELD(UIItem, refreshButton, {});
+    HB_FIELD(UIItem, hornButton, {});
 
 private:
     void showMaterial(UIItem& item, const Material& material) const;

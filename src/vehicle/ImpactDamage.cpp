@@ -6,13 +6,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(ImpactDamage) {
-    type.field("damageMultiplier", &ImpactDamage::damageMultiplier)
-        .range(0, 1000)
-        .field("minimumImpactVelocity", &ImpactDamage::minimumImpactVelocity)
-        .range(0, 100)
-        .unit("m/s");
-}
+HB_DEFINE_BEHAVIOUR(ImpactDamage) {}
 
 Vec3 ImpactDamage::scaledImpact(Vec3 impactVelocity) const {
     if (glm::length(impactVelocity) < minimumImpactVelocity) {

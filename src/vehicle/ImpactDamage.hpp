@@ -15,8 +15,8 @@ public:
     static constexpr const char* wreckFlag = "FullyDamaged";
     static constexpr float impactScale = 0.02f;
 
-    float damageMultiplier = 10.0f;     // how hard impacts hit this truck
-    float minimumImpactVelocity = 2.0f; // m/s; slower impacts do no damage
+    HB_FIELD(float, damageMultiplier, 10.0f, Range{0, 1000}); // how hard impacts hit this truck
+    HB_FIELD(float, minimumImpactVelocity, 2.0f, Range{0, 100}, Unit{"m/s"}); // slower impacts do no damage
 
     // The impact's velocity in world space times the multiplier and the scale; zero below the minimum.
     Vec3 scaledImpact(Vec3 impactVelocity) const;

@@ -6,7 +6,6 @@
 #include "platform/core/NumberFormat.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/Light.hpp"
-#include "vehicle/DrivetrainRules.hpp"
 #include "vehicle/TruckController.hpp"
 #include "vehicle/WheelMesh.hpp"
 
@@ -22,10 +21,6 @@ HB_DEFINE_BEHAVIOUR(TrailerController) {
         .method("trailerBrokenEvent", &TrailerController::trailerBrokenEvent)
         .method("disableSelf", &TrailerController::disableSelf)
         .method("smokeEffect", &TrailerController::smokeEffect);
-    type.field("wheelColliders", &TrailerController::wheelColliders)
-        .field("wheelTransforms", &TrailerController::wheelTransforms)
-        .field("itemsList", &TrailerController::itemsList)
-        .field("tagName", &TrailerController::tagName);
 }
 
 namespace {
@@ -69,12 +64,12 @@ void TrailerController::onTriggerExit(Collider& other) {
 
 void TrailerController::smokeEffect() {
     TruckController* truck = currentVehicleController.get();
-    if (truck == nullptr || !truck->trailerRoadParticle) {
+    if (truck == nullptr || !truck->effects.tuning.trailerRoadParticle) {
         return;
     }
-    GameObject& dust = truck->trailerRoadParticle->gameObject();
-    const bool show = truck->CurrentSpeed >= truck->smokeSpeedLimit &&
-                      truck->currentGroundLayer != DrivetrainRules::asphaltLayer;
+    GameObject& dust = truck->effects.tuning.trailerRoadParticle->gameObject();
+    const bool show = truck->CurrentSpeed >= truck->effects.tuning.smokeSpeedLimit &&
+                      truck->currentGroundLayer != TruckEngine::asphaltLayer;
     if (dust.activeSelf() != show) {
         dust.setActive(show);
     }
@@ -93,9 +88,11 @@ void TrailerController::onJointBreak(float breakForce) {
 }
 
 void TrailerController::trailerBrokenEvent() {
-    if (TruckController* truck = currentVehicleController.get(); truck != nullptr && truck->roadParticle) {
-        truck->roadEffectEmission = truck->roadParticle;
-        truck->roadEffectEmission->setEmissionEnabled(false);
+    if (TruckController* truck = currentVehicleController.get();
+        truck != nullptr && truck->effects.tuning.roadParticle) {
+        Handle<ParticleSystem>& emission = truck->effects.state.roadEffectEmission;
+        emission = truck->effects.tuning.roadParticle;
+        emission->setEmissionEnabled(false);
     }
     GameCore::current().events.publish(TrailerBrokeOff{});
 }

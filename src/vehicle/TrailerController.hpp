@@ -19,10 +19,10 @@ public:
     static constexpr float brokenEventDelay = 2.0f; // s after the break: the rules hear of it
     static constexpr float disableDelay = 5.0f;     // s after the break: the trailer is gone
 
-    std::vector<Handle<WheelCollider>> wheelColliders;
-    std::vector<Handle<Transform>> wheelTransforms; // entry i follows wheelColliders[i]
-    std::vector<Handle<Transform>> itemsList;       // cargo templates, by the truck's cargo index
-    std::string tagName = "Item";
+    HB_FIELD(std::vector<Handle<WheelCollider>>, wheelColliders, {});
+    HB_FIELD(std::vector<Handle<Transform>>, wheelTransforms, {}); // entry i follows wheelColliders[i]
+    HB_FIELD(std::vector<Handle<Transform>>, itemsList, {}); // cargo templates, by the truck's cargo index
+    HB_FIELD(std::string, tagName, "Item");
 
     // True once a trailer has broken away in this run; cleared when a trailer starts.
     static bool& trailerBroken();

@@ -5,8 +5,6 @@
 #include "platform/core/Time.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
-#include "platform/render/Projector.hpp"
-#include "vehicle/DrivetrainRules.hpp"
 #include "vehicle/TrailerController.hpp"
 #include "vehicle/WheelMesh.hpp"
 
@@ -25,16 +23,8 @@ constexpr float downshiftEngineVolume = 0.7f;
 constexpr float upshiftEngineVolume = 0.3f;
 constexpr float fullEngineVolume = 1.0f;
 constexpr float effectsIntervalSeconds = 2.0f;
-constexpr float dayHeadlightReach = 16.0f;
-constexpr float refreshMaxSpeedMph = 10.0f;
-constexpr float refreshMaxRiseSpeed = 0.5f;
-constexpr float steeringWheelTurn = -6.0f; // the cab's wheel turns six times the road wheels' angle
-
-void setObjectActive(const Handle<ParticleSystem>& particles, bool active) {
-    if (particles && particles->gameObject().activeSelf() != active) {
-        particles->gameObject().setActive(active);
-    }
-}
+constexpr MilesPerHour refreshMaxSpeed{10};
+constexpr float refreshMaxRiseSpeed = 0.5f; // m/s
 
 } // namespace
 
@@ -44,74 +34,14 @@ HB_DEFINE_BEHAVIOUR(TruckController) {
         .method("refreshTruck", &TruckController::refreshTruck)
         .method("groundCheck", &TruckController::groundCheck)
         .method("smokeEffect", &TruckController::smokeEffect);
-    type.field("canControl", &TruckController::canControl)
-        .field("hasTrailer", &TruckController::hasTrailer)
-        .field("Wheel_Colliders", &TruckController::Wheel_Colliders)
-        .field("extra_Rear_Left_WC", &TruckController::extra_Rear_Left_WC)
-        .field("extra_Rear_Right_WC", &TruckController::extra_Rear_Right_WC)
-        .field("Wheel_Transforms", &TruckController::Wheel_Transforms)
-        .field("extra_Rear_Left_T", &TruckController::extra_Rear_Left_T)
-        .field("extra_Rear_Right_T", &TruckController::extra_Rear_Right_T)
-        .field("forwardWheelCount", &TruckController::forwardWheelCount)
-        .range(0, 16)
-        .field("cameraHeight", &TruckController::cameraHeight)
-        .unit("m")
-        .field("cameraHeightTrailer", &TruckController::cameraHeightTrailer)
-        .unit("m")
-        .field("cameraDistance", &TruckController::cameraDistance)
-        .unit("m")
-        .field("cameraDistanceTrailer", &TruckController::cameraDistanceTrailer)
-        .unit("m")
-        .field("MaxSpeed", &TruckController::MaxSpeed)
-        .range(1, 400)
-        .unit("mph")
-        .field("numberOfGears", &TruckController::numberOfGears)
-        .range(1, 40)
-        .field("GearShiftDelay", &TruckController::GearShiftDelay)
-        .range(0, 5)
-        .unit("s")
-        .field("currentGear", &TruckController::currentGear)
-        .field("Revs", &TruckController::Revs)
-        .range(0, 1)
-        .field("frontLight", &TruckController::frontLight)
-        .field("SteeringWheelTransform", &TruckController::SteeringWheelTransform)
-        .field("CurrentSpeed", &TruckController::CurrentSpeed)
-        .unit("mph")
-        .field("backLights", &TruckController::backLights)
-        .field("backLightMaterial", &TruckController::backLightMaterial)
-        .field("reverseAlram", &TruckController::reverseAlram)
-        .field("motorPower", &TruckController::motorPower)
-        .range(0, 100000)
-        .unit("N·m")
-        .field("brakePower", &TruckController::brakePower)
-        .range(0, 1e9)
-        .field("maxSteer", &TruckController::maxSteer)
-        .range(0, 90)
-        .unit("°")
-        .field("minSteer", &TruckController::minSteer)
-        .range(0, 90)
-        .unit("°")
-        .field("centerOfMass", &TruckController::centerOfMass)
-        .field("smoke", &TruckController::smoke)
-        .field("smokeExtra", &TruckController::smokeExtra)
-        .field("roadParticle", &TruckController::roadParticle)
-        .field("trailerRoadParticle", &TruckController::trailerRoadParticle)
-        .field("smokeSpeedLimit", &TruckController::smokeSpeedLimit)
-        .unit("mph")
-        .field("gearRatio", &TruckController::gearRatio)
-        .field("reversing", &TruckController::reversing)
-        .field("isGrounded", &TruckController::isGrounded)
-        .field("itemsList", &TruckController::itemsList)
-        .field("tagName", &TruckController::tagName)
-        .field("currentGroundLayer", &TruckController::currentGroundLayer);
 }
 
 float TruckController::CurveFactor(float factor) {
-    return DrivetrainRules::curveFactor(factor);
+    return TruckEngine::curveFactor(factor);
 }
 
 float TruckController::ULerp(float from, float to, float value) {
-    return DrivetrainRules::unclampedLerp(from, to, value);
+    return TruckEngine::unclampedLerp(from, to, value);
 }
 
 // The level being played; none in a truck's own test.
@@ -152,38 +82,33 @@ void TruckController::start() {
         if (centerOfMass) {
             rigid->setCenterOfMass(centerOfMass->localPosition());
         }
-        initialWeight_ = rigid->mass;
+        cargoBed.state.initialWeight = rigid->mass;
     }
     startRoutine(GearChanging());
-    setBackLights(0.0f, 0.0f);
-    setSmoke(false);
+    effects.switchOff();
     const Level* level = currentLevel();
     enableItems(level != nullptr ? level->itemIndex : -1);
-    if (roadParticle) {
-        roadParticle->gameObject().setActive(false);
+    // A night level's headlights start on.
+    if (effects.setupHeadlight(level != nullptr && level->scene == nightCityScene)) {
+        InputManager::controls().frontLights = true;
     }
-    if (trailerRoadParticle) {
-        trailerRoadParticle->gameObject().setActive(false);
-    }
-    setupLights();
     invokeRepeating("groundCheck", 0.0f, effectsIntervalSeconds);
     invokeRepeating("smokeEffect", 0.0f, effectsIntervalSeconds);
 }
 
 void TruckController::update() {
-    if (SteeringWheelTransform && !Wheel_Colliders.empty() && Wheel_Colliders[0]) {
-        const float turn = steeringWheelTurn * Wheel_Colliders[0]->steerAngle;
-        SteeringWheelTransform->setRotation(transform().rotation() * math::angleAxis(turn, math::forward));
+    if (!Wheel_Colliders.empty() && Wheel_Colliders[0]) {
+        steering.turnCabWheel(transform(), Wheel_Colliders[0]->steerAngle);
     }
     if (rigid) {
         velocity = rigid->velocity();
-        CurrentSpeed = glm::length(velocity) * DrivetrainRules::metresPerSecondToMph;
+        CurrentSpeed = toMilesPerHour(MetresPerSecond{glm::length(velocity)});
         localVel = transform().inverseTransformDirection(velocity);
         reversing = localVel.z <= 0.0f;
     }
     wheelAlign();
     if (audioTruck) {
-        audioTruck->setRevs(Revs);
+        audioTruck->setRevs(engine.state.Revs);
     }
 }
 
@@ -204,27 +129,23 @@ void TruckController::fixedUpdate() {
 }
 
 void TruckController::Engine() {
-    const float base = DrivetrainRules::driveTorqueBase(motorPower, currentGroundLayer);
-    const float stepLength = Time::deltaTime();
-    const float speed = rigid ? glm::length(rigid->velocity()) : 0.0f;
-    const float steerAngle =
-        DrivetrainRules::steerAngle(stepLength, inputs_.steer, speed, MaxSpeed, minSteer, maxSteer);
-    const float frontBrake = DrivetrainRules::frontBrakeTorque(inputs_.brake, brakePower);
+    const float base = engine.driveTorqueBase(currentGroundLayer);
+    const MetresPerSecond speed{rigid ? glm::length(rigid->velocity()) : 0.0f};
+    const float steerAngle = steering.angle(Time::deltaTime(), inputs_.steer, speed, MaxSpeed);
+    const float frontBrake = brakes.frontTorque(inputs_.brake);
     const bool braking = inputs_.brake > 0.0f;
     for (std::size_t i = 0; i < Wheel_Colliders.size(); ++i) {
         WheelCollider* wheel = Wheel_Colliders[i].get();
         if (wheel == nullptr) {
             continue;
         }
-        const bool front = static_cast<int>(i) < forwardWheelCount;
-        if (front) {
+        if (static_cast<int>(i) < forwardWheelCount) {
             wheel->steerAngle = steerAngle;
             wheel->motorTorque = 0.0f;
             wheel->brakeTorque = braking ? frontBrake : 0.0f;
         } else {
-            wheel->motorTorque = braking ? 0.0f
-                                         : DrivetrainRules::drivenWheelTorque(
-                                               base, inputs_.throttle, reversing, gearRatio, currentGear);
+            wheel->motorTorque =
+                braking ? 0.0f : gearbox.drivenWheelTorque(base, inputs_.throttle, reversing);
             wheel->brakeTorque = 0.0f;
         }
     }
@@ -233,13 +154,11 @@ void TruckController::Engine() {
 
 void TruckController::CalculateRevs() {
     CalculateGearFactor();
-    Revs = DrivetrainRules::revs(GearFactor, currentGear, numberOfGears);
+    engine.updateRevs(gearbox.state.GearFactor, gearbox.state.currentGear, gearbox.tuning.numberOfGears);
 }
 
 void TruckController::CalculateGearFactor() {
-    const float target =
-        DrivetrainRules::gearFactorTarget(CurrentSpeed, MaxSpeed, currentGear, numberOfGears);
-    GearFactor = DrivetrainRules::nextGearFactor(GearFactor, target, Time::deltaTime());
+    gearbox.updateGearFactor(CurrentSpeed, MaxSpeed, Time::deltaTime());
 }
 
 void TruckController::wheelAlign() {
@@ -256,28 +175,29 @@ void TruckController::wheelAlign() {
 }
 
 Routine TruckController::GearChanging() {
+    int& gear = gearbox.state.currentGear;
     while (true) {
         if (reversing) {
             if (isGrounded) {
-                currentGear = 0;
+                gear = 0;
             }
         } else if (isGrounded) {
-            switch (DrivetrainRules::gearShift(CurrentSpeed, MaxSpeed, currentGear, numberOfGears)) {
-            case DrivetrainRules::GearShift::Down:
+            switch (gearbox.shiftFor(CurrentSpeed, MaxSpeed)) {
+            case Gearbox::Shift::Down:
                 setEngineVolume(downshiftEngineVolume);
                 playGearChange();
                 co_await nextFrame();
                 setEngineVolume(fullEngineVolume);
-                --currentGear;
+                --gear;
                 break;
-            case DrivetrainRules::GearShift::Up:
+            case Gearbox::Shift::Up:
                 setEngineVolume(upshiftEngineVolume);
                 playGearChange();
-                co_await seconds(GearShiftDelay);
+                co_await seconds(gearbox.tuning.GearShiftDelay);
                 setEngineVolume(fullEngineVolume);
-                ++currentGear;
+                ++gear;
                 break;
-            case DrivetrainRules::GearShift::None:
+            case Gearbox::Shift::None:
                 break;
             }
         }
@@ -299,7 +219,7 @@ void TruckController::groundCheck() {
 }
 
 void TruckController::refreshTruck(float /*refreshValue*/) {
-    if (!rigid || CurrentSpeed >= refreshMaxSpeedMph || rigid->velocity().y >= refreshMaxRiseSpeed) {
+    if (!rigid || CurrentSpeed >= refreshMaxSpeed || rigid->velocity().y >= refreshMaxRiseSpeed) {
         return;
     }
     transform().setRotation(math::euler(0.0f, transform().eulerAngles().y, 0.0f));
@@ -307,10 +227,10 @@ void TruckController::refreshTruck(float /*refreshValue*/) {
 }
 
 void TruckController::enableItems(int itemIndex) {
-    cargo_.load(itemsList, itemIndex, gameObject());
+    cargoBed.load(itemIndex, gameObject());
     const std::optional<Job>& job = GameCore::current().job.currentJob;
     if (job && rigid) {
-        rigid->mass += job->getItemMassPercentage() * initialWeight_;
+        rigid->mass += job->getItemMassPercentage() * cargoBed.state.initialWeight;
     }
     if (TrailerController* trailer = activeTrailer()) {
         trailer->enableItems(itemIndex);
@@ -318,9 +238,9 @@ void TruckController::enableItems(int itemIndex) {
 }
 
 void TruckController::deleteCurrentItems() {
-    cargo_.unload();
+    cargoBed.unload();
     if (rigid) {
-        rigid->mass = initialWeight_;
+        rigid->mass = cargoBed.state.initialWeight;
     }
     if (TrailerController* trailer = activeTrailer()) {
         trailer->deleteCurrentItems();
@@ -334,62 +254,18 @@ void TruckController::onTriggerEnter(Collider& other) {
 }
 
 void TruckController::onTriggerExit(Collider& other) {
-    if (std::optional<float> percent = cargo_.itemLeftVolume(other, tagName)) {
+    if (std::optional<float> percent = cargoBed.itemLeft(other)) {
         GameCore::current().events.publish(CargoShareChanged{*percent});
     }
 }
 
 void TruckController::smokeEffect() {
-    if (CurrentSpeed < smokeSpeedLimit) {
-        setSmoke(inputs_.throttle > 0.0f);
-        setObjectActive(roadParticle, false);
-        return;
-    }
-    setSmoke(false);
-    if (currentGroundLayer == DrivetrainRules::asphaltLayer) {
-        setObjectActive(roadParticle, false);
-    } else if (const Level* level = currentLevel(); level == nullptr || !level->hasTrailer) {
-        setObjectActive(roadParticle, true);
-    }
-}
-
-void TruckController::setSmoke(bool emitting) {
-    for (ParticleSystem* exhaust : {smoke.get(), smokeExtra.get()}) {
-        if (exhaust != nullptr && exhaust->emissionEnabled() != emitting) {
-            exhaust->setEmissionEnabled(emitting);
-        }
-    }
-}
-
-void TruckController::setupLights() {
-    GameObject* headlight = frontLight.get();
-    if (headlight == nullptr) {
-        return;
-    }
-    headlight->setActive(true);
-    Projector* projector = headlight->getComponent<Projector>();
-    if (projector != nullptr) {
-        projector->setEnabled(true);
-    }
-    if (const Level* level = currentLevel(); level == nullptr || level->scene != nightCityScene) {
-        if (projector != nullptr) {
-            projector->farClipPlane = dayHeadlightReach;
-        }
-    } else {
-        InputManager::controls().frontLights = true;
-    }
+    const Level* level = currentLevel();
+    effects.update(CurrentSpeed, inputs_.throttle, currentGroundLayer, level != nullptr && level->hasTrailer);
 }
 
 void TruckController::setBackLights(float lightIntensity, float glow) {
-    for (const Handle<Light>& light : backLights) {
-        if (light) {
-            light->intensity = lightIntensity;
-        }
-    }
-    if (MeshRenderer* surface = backLightMaterial.get()) {
-        Material& material = surface->sharedMaterial ? *surface->sharedMaterial : surface->material;
-        material.setFloat(Material::kIntensity, glow);
-    }
+    effects.setBackLights(lightIntensity, glow);
 }
 
 void TruckController::setEngineVolume(float volume) {

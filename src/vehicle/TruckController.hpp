@@ -11,10 +11,13 @@
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/WheelCollider.hpp"
 #include "platform/physics/WheelHit.hpp"
-#include "platform/render/Light.hpp"
-#include "platform/render/MeshRenderer.hpp"
-#include "platform/render/ParticleSystem.hpp"
-#include "vehicle/CargoLoad.hpp"
+#include "vehicle/Brakes.hpp"
+#include "vehicle/CargoBed.hpp"
+#include "vehicle/Gearbox.hpp"
+#include "vehicle/Speed.hpp"
+#include "vehicle/Steering.hpp"
+#include "vehicle/TruckEffects.hpp"
+#include "vehicle/TruckEngine.hpp"
 
 #include <string>
 #include <vector>
@@ -23,9 +26,10 @@ namespace hb {
 
 class TrailerController;
 
-// The truck's drivetrain and its cargo: turns steer, throttle and brake into wheel torques every
-// physics step, runs the automatic gearbox, reports speed and revs, rights a stuck truck, switches
-// smoke and dust, sets up its lights, and loads, counts and loses the cargo in its bed.
+// The truck: turns steer, throttle and brake into wheel torques and steering every physics step
+// through its parts (engine, gearbox, steering, brakes), runs the automatic gearbox, reports speed and
+// revs, rights a stuck truck, and sets up its lights and effects and the cargo in its bed. Each part
+// keeps its tuning, which the truck's data file sets at the truck's own level, and its running state.
 class TruckController : public Behaviour {
     HB_BEHAVIOUR(TruckController, Behaviour)
 
@@ -37,48 +41,43 @@ public:
         float brake = 0;    // 0..1
     };
 
-    bool canControl = false;
-    bool hasTrailer = false;
-    std::vector<Handle<WheelCollider>> Wheel_Colliders; // the front (steered, braked) wheels first
-    Handle<WheelCollider> extra_Rear_Left_WC;
-    Handle<WheelCollider> extra_Rear_Right_WC;
-    std::vector<Handle<Transform>> Wheel_Transforms; // entry i follows Wheel_Colliders[i]
-    Handle<GameObject> extra_Rear_Left_T;
-    Handle<GameObject> extra_Rear_Right_T;
-    int forwardWheelCount = 2;
-    float cameraHeight = 0;
-    float cameraHeightTrailer = 0;
-    float cameraDistance = 0;
-    float cameraDistanceTrailer = 0;
-    float MaxSpeed = 140; // mph
-    int numberOfGears = 20;
-    float GearShiftDelay = 0.3f;
-    int currentGear = 0;
-    float Revs = 0; // 0..1
-    std::vector<Handle<Light>> backLights;
-    Handle<GameObject> frontLight;          // carries the headlight projector
-    Handle<MeshRenderer> backLightMaterial; // the brake lights' glowing surface
-    Handle<Transform> SteeringWheelTransform;
-    float CurrentSpeed = 0; // mph
-    Handle<AudioSource> reverseAlram;
-    float motorPower = 1000;
-    float brakePower = 400;
-    float maxSteer = 25;
-    float minSteer = 7;
-    Handle<Transform> centerOfMass;
-    Handle<ParticleSystem> smoke;
-    Handle<ParticleSystem> smokeExtra;
-    Handle<ParticleSystem> roadParticle;
-    Handle<ParticleSystem> trailerRoadParticle;
-    float smokeSpeedLimit = 20; // mph
-    std::vector<float> gearRatio{1.0f};
-    // The dust trail's emission switch, taken over when the trailer breaks away.
-    Handle<ParticleSystem> roadEffectEmission;
-    bool reversing = false; // not moving forward; standing still counts
-    bool isGrounded = false;
-    std::vector<Handle<Transform>> itemsList; // cargo templates, by cargo index
-    std::string tagName = "Item";
-    std::string currentGroundLayer;
+    HB_FIELD(bool, canControl, false); // inputs are taken only while set; the finish clears it
+    HB_FIELD(bool, hasTrailer, false);
+    HB_FIELD(std::vector<Handle<WheelCollider>>, Wheel_Colliders,
+             {});                                            // the front (steered, braked) wheels first
+    HB_FIELD(Handle<WheelCollider>, extra_Rear_Left_WC, {}); // optional extra rear axle
+    HB_FIELD(Handle<WheelCollider>, extra_Rear_Right_WC, {});
+    HB_FIELD(std::vector<Handle<Transform>>, Wheel_Transforms, {}); // entry i follows Wheel_Colliders[i]
+    HB_FIELD(Handle<GameObject>, extra_Rear_Left_T, {});
+    HB_FIELD(Handle<GameObject>, extra_Rear_Right_T, {});
+    HB_FIELD(int, forwardWheelCount, 2, Range{0, 16});
+    HB_FIELD(float, cameraHeight, 0, Unit{"m"});
+    HB_FIELD(float, cameraHeightTrailer, 0, Unit{"m"});
+    HB_FIELD(float, cameraDistance, 0, Unit{"m"});
+    HB_FIELD(float, cameraDistanceTrailer, 0, Unit{"m"});
+    HB_FIELD(MilesPerHour, MaxSpeed, MilesPerHour{140},
+             Range{1, 400});                         // the speed limit and the gear bands' scale
+    HB_FIELD(Handle<AudioSource>, reverseAlram, {}); // the touch adapter takes it over
+    HB_FIELD(Handle<Transform>, centerOfMass, {});   // its local position becomes the body's centre of mass
+    HB_FIELDS_OF(engine.tuning);
+    HB_FIELDS_OF(gearbox.tuning);
+    HB_FIELDS_OF(steering.tuning);
+    HB_FIELDS_OF(brakes.tuning);
+    HB_FIELDS_OF(effects.tuning);
+    HB_FIELDS_OF(cargoBed.tuning);
+
+    TruckEngine engine;
+    Gearbox gearbox;
+    Steering steering;
+    Brakes brakes;
+    TruckEffects effects;
+    CargoBed cargoBed;
+
+    // Running state, measured every frame and at each ground check; never saved.
+    MilesPerHour CurrentSpeed;
+    bool reversing = false;         // not moving forward; standing still counts
+    bool isGrounded = false;        // the first front wheel touched the ground at the last ground check
+    std::string currentGroundLayer; // under the first front wheel at the last check that found ground
 
     static float CurveFactor(float factor);
     static float ULerp(float from, float to, float value);
@@ -92,9 +91,9 @@ public:
 
     void enableItems(int itemIndex);
     void deleteCurrentItems();
-    int getItemsCurrentCount() const { return cargo_.itemsCurrentCount(); }
-    const CargoLoad& cargo() const { return cargo_; }
-    float initialWeight() const { return initialWeight_; }
+    int getItemsCurrentCount() const { return cargoBed.state.load.itemsCurrentCount(); }
+    const CargoLoad& cargo() const { return cargoBed.state.load; }
+    float initialWeight() const { return cargoBed.state.initialWeight; }
 
     void Engine();
     void CalculateRevs();
@@ -110,29 +109,24 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
     void fixedUpdate() override;
+    void onDestroy() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
 private:
     static const Level* currentLevel();
     void mute();
-    void setSmoke(bool emitting);
-    void setupLights();
     void setEngineVolume(float volume);
     void playGearChange();
     TrailerController* activeTrailer() const;
 
-    float GearFactor = 0;
     Handle<Rigidbody> rigid;
     Handle<TruckSound> audioTruck;
     Inputs inputs_;
     Vec3 velocity{0.0f};
     Vec3 localVel{0.0f};
     WheelHit wHit;
-    CargoLoad cargo_;
-    float initialWeight_ = 0;
     std::vector<Subscription> reactions_;
 };
 

@@ -33,25 +33,6 @@ HB_DEFINE_BEHAVIOUR(TruckInput) {
         .method("ToggleHelper", &TruckInput::ToggleHelper)
         .method("ToggleReverse", &TruckInput::ToggleReverse)
         .method("ChangeCamera", &TruckInput::ChangeCamera);
-    type.field("isMobile_EditorOnly", &TruckInput::isMobile_EditorOnly)
-        .field("truckController", &TruckInput::truckController)
-        .field("SW", &TruckInput::SW)
-        .field("SteerInput", &TruckInput::SteerInput)
-        .range(-1, 1)
-        .field("ThrottleInput", &TruckInput::ThrottleInput)
-        .range(-1, 1)
-        .field("BrakeInput", &TruckInput::BrakeInput)
-        .range(0, 1)
-        .field("ReverseTarget", &TruckInput::ReverseTarget)
-        .field("helperArrow", &TruckInput::helperArrow)
-        .field("reverseAlarm", &TruckInput::reverseAlarm)
-        .field("arrowControlls", &TruckInput::arrowControlls)
-        .field("steeringWheelControll", &TruckInput::steeringWheelControll)
-        .field("accelSensibility", &TruckInput::accelSensibility)
-        .range(0, 100)
-        .field("accelSmooth", &TruckInput::accelSmooth)
-        .range(0.001, 10)
-        .unit("s");
 }
 
 void TruckInput::start() {

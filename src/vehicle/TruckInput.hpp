@@ -20,19 +20,19 @@ class TruckInput : public Behaviour {
 public:
     static constexpr const char* layoutKey = "Controll";
 
-    bool isMobile_EditorOnly = false;
-    Handle<TruckController> truckController;
-    Handle<SteeringWheel> SW;
-    float SteerInput = 0;    // -1 left .. 1 right
-    float ThrottleInput = 0; // 1 forward, -1 backwards or braking, 0 released
-    float BrakeInput = 0;
-    Handle<ui::Image> ReverseTarget;
-    Handle<GameObject> helperArrow;
-    Handle<AudioSource> reverseAlarm;
-    Handle<GameObject> arrowControlls;
-    Handle<GameObject> steeringWheelControll;
-    float accelSensibility = 10;
-    float accelSmooth = 0.5f; // seconds
+    HB_FIELD(bool, isMobile_EditorOnly, false);
+    HB_FIELD(Handle<TruckController>, truckController, {});
+    HB_FIELD(Handle<SteeringWheel>, SW, {});
+    HB_FIELD(float, SteerInput, 0, Range{-1, 1});    // -1 left .. 1 right
+    HB_FIELD(float, ThrottleInput, 0, Range{-1, 1}); // 1 forward, -1 backwards or braking, 0 released
+    HB_FIELD(float, BrakeInput, 0, Range{0, 1});
+    HB_FIELD(Handle<ui::Image>, ReverseTarget, {});
+    HB_FIELD(Handle<GameObject>, helperArrow, {});
+    HB_FIELD(Handle<AudioSource>, reverseAlarm, {});
+    HB_FIELD(Handle<GameObject>, arrowControlls, {});
+    HB_FIELD(Handle<GameObject>, steeringWheelControll, {});
+    HB_FIELD(float, accelSensibility, 10, Range{0, 100});
+    HB_FIELD(float, accelSmooth, 0.5f, Range{0.001, 10}, Unit{"s"});
 
     void Throttle();
     void Brake();

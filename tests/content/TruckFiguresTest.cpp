@@ -51,7 +51,7 @@ TEST_F(TruckFiguresTest, EachTruckAcceleratesAndTopsOutAsItsKind) {
         EXPECT_LE(run.topSpeedKmh, f.maxTopSpeed) << f.truck;
         EXPECT_GT(run.topSpeedKmh, 70.0f) << f.truck << " still gets up to road speed";
         // At MaxSpeed the drivetrain keeps the last throttle: the pedal must still count at top speed.
-        EXPECT_LT(run.topSpeedKmh / mphToKmh, ground.truck->MaxSpeed) << f.truck;
+        EXPECT_LT(run.topSpeedKmh / mphToKmh, ground.truck->MaxSpeed.value) << f.truck;
         EXPECT_TRUE(ground.upright()) << f.truck;
         EXPECT_EQ(errorsLogged(), 0) << f.truck;
     }

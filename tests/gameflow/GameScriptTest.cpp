@@ -200,7 +200,7 @@ TEST_P(Driving, ControlsBecomeTruckCommandsAndBrakeLights) {
     TruckController& controller = truck(script);
     run.world.frame(frameLength);
     // The truck measures its own speed every frame; set it as it stands when the controller reads it.
-    controller.CurrentSpeed = c.speed;
+    controller.CurrentSpeed = MilesPerHour{c.speed};
     controller.reversing = c.reversing;
     InputManager::controls().forward = c.gas;
     InputManager::controls().reverse = c.reverse;
@@ -210,14 +210,15 @@ TEST_P(Driving, ControlsBecomeTruckCommandsAndBrakeLights) {
     EXPECT_EQ(Registry::telemetry().isReversing, c.reversing);
     EXPECT_FLOAT_EQ(controller.inputs().throttle, c.throttle);
     EXPECT_FLOAT_EQ(controller.inputs().brake, c.brake);
-    ASSERT_FALSE(controller.backLights.empty());
-    for (const Handle<Light>& light : controller.backLights) {
+    ASSERT_FALSE(controller.effects.tuning.backLights.empty());
+    for (const Handle<Light>& light : controller.effects.tuning.backLights) {
         ASSERT_TRUE(light);
         EXPECT_FLOAT_EQ(light->intensity, c.brakeLights ? 0.5f : 0.0f);
     }
-    ASSERT_TRUE(controller.backLightMaterial);
-    EXPECT_FLOAT_EQ(controller.backLightMaterial->drawnMaterial().getFloat(Material::kIntensity, -1.0f),
-                    c.brakeLights ? 0.1f : 0.0f);
+    ASSERT_TRUE(controller.effects.tuning.backLightMaterial);
+    EXPECT_FLOAT_EQ(
+        controller.effects.tuning.backLightMaterial->drawnMaterial().getFloat(Material::kIntensity, -1.0f),
+        c.brakeLights ? 0.1f : 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,6 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DriveCase{"GasWhileRollingBack", 10, true, 1, 0, 0, 1, 1, true},
                     DriveCase{"GasAtTheLimitRollingBack", 2, true, 1, 0, 0, 1, 0, false},
                     DriveCase{"GasWhileRollingForward", 10, false, 1, 0, 0, 1, 0, false},
+                    // Standing still counts as rolling back for the truck, but is not taken for it here.
+                    DriveCase{"GasAtAStandstill", 0, true, 1, 0, 0, 1, 0, false},
+                    DriveCase{"ReverseAtAStandstill", 0, true, 0, 1, 0, -1, 0, true},
                     DriveCase{"HandBrake", 10, false, 0, 0, 1, 0, 1, true},
                     DriveCase{"NothingHeld", 10, false, 0, 0, 0, 0, 0, false}),
     caseName<DriveCase>);

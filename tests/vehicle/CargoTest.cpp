@@ -21,7 +21,7 @@ TEST_F(CargoTest, LoadingCountsTheTemplatesItemsAndCopiesItBeside) {
     EXPECT_EQ(truck.getItemsCurrentCount(), cargoItems);
     GameObject* load = truck.cargo().currentItems();
     ASSERT_NE(load, nullptr);
-    const Transform& original = *truck.itemsList[0];
+    const Transform& original = *truck.cargoBed.tuning.itemsList[0];
     EXPECT_TRUE(load->activeInHierarchy());
     EXPECT_FALSE(original.gameObject().activeSelf()) << "the template stays as it was";
     EXPECT_EQ(load->transform().parent(), original.parent());

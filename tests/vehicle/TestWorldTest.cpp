@@ -47,7 +47,7 @@ TEST_F(TestWorldTest, TheTestTruckSettlesOnItsWheelsWithItsCargo) {
     EXPECT_EQ(truck->currentGroundLayer, "Asphalt");
     EXPECT_EQ(truck->getItemsCurrentCount(), 8);
     EXPECT_EQ(trailer().getItemsCurrentCount(), 12);
-    EXPECT_LT(truck->CurrentSpeed, 1.0f) << "standing";
+    EXPECT_LT(truck->CurrentSpeed.value, 1.0f) << "standing";
     EXPECT_FALSE(TrailerController::trailerBroken());
 }
 
@@ -58,10 +58,10 @@ TEST_F(TestWorldTest, ThrottleDrivesTheTruckForwardThroughTheGears) {
         truck->Move(0, 1, 0);
         world.frames(1);
     }
-    EXPECT_GT(truck->CurrentSpeed, 10.0f);
+    EXPECT_GT(truck->CurrentSpeed.value, 10.0f);
     EXPECT_FALSE(truck->reversing);
-    EXPECT_GE(truck->currentGear, 1);
-    EXPECT_GT(truck->Revs, 0.0f);
+    EXPECT_GE(truck->gearbox.state.currentGear, 1);
+    EXPECT_GT(truck->engine.state.Revs, 0.0f);
     EXPECT_GT(truck->transform().position().z, -35.0f);
 }
 
@@ -137,7 +137,7 @@ TEST(ShippedTrucks, EachStandsOnItsWheelsWithCargoAndDrives) {
             truck->Move(0, 1, 0);
             world.frames(1);
         }
-        EXPECT_GT(truck->CurrentSpeed, 5.0f) << name << " drives off";
+        EXPECT_GT(truck->CurrentSpeed.value, 5.0f) << name << " drives off";
     }
 }
 

@@ -23,15 +23,16 @@ protected:
             item.addComponent<BoxCollider>();
         }
         trailer.itemsList = {&cargo.transform()};
-        truck.roadParticle = &child(truck.gameObject(), "Dust").addComponent<ParticleSystem>();
-        truck.trailerRoadParticle = &child(trailerObject, "TrailerDust").addComponent<ParticleSystem>();
+        truck.effects.tuning.roadParticle = &child(truck.gameObject(), "Dust").addComponent<ParticleSystem>();
+        truck.effects.tuning.trailerRoadParticle =
+            &child(trailerObject, "TrailerDust").addComponent<ParticleSystem>();
         return trailer;
     }
 
     // A truck with its trailer, through their first frame.
     TrailerController& truckWithTrailer() {
         TruckController& truck = makeTruck();
-        truck.itemsList.clear(); // only the trailer carries cargo
+        truck.cargoBed.tuning.itemsList.clear(); // only the trailer carries cargo
         TrailerController& trailer = addTrailer(truck);
         frames(1);
         return trailer;
@@ -62,7 +63,7 @@ TEST_F(TrailerTest, ABreakIsLoggedAtOnceReportedAfterTwoSecondsAndTheTrailerGoes
     TrailerController& trailer = truckWithTrailer();
     TruckController& truck = truckOf(trailer);
     ASSERT_FALSE(TrailerController::trailerBroken());
-    truck.roadParticle->setEmissionEnabled(true);
+    truck.effects.tuning.roadParticle->setEmissionEnabled(true);
     trailer.onJointBreak(250000.0f);
     EXPECT_TRUE(logged("A joint has just been broken!, force: 250000"));
     EXPECT_TRUE(TrailerController::trailerBroken());
@@ -70,11 +71,11 @@ TEST_F(TrailerTest, ABreakIsLoggedAtOnceReportedAfterTwoSecondsAndTheTrailerGoes
     EXPECT_FALSE(lamp) << "the trailer's lamps are gone";
     frames(97); // 1.96 s after the break
     EXPECT_EQ(rules->trailerBreaks, 0);
-    EXPECT_TRUE(truck.roadParticle->emissionEnabled());
+    EXPECT_TRUE(truck.effects.tuning.roadParticle->emissionEnabled());
     frames(3);
     EXPECT_EQ(rules->trailerBreaks, 1);
-    EXPECT_FALSE(truck.roadParticle->emissionEnabled()) << "the dust stops with the report";
-    EXPECT_EQ(truck.roadEffectEmission.get(), truck.roadParticle.get());
+    EXPECT_FALSE(truck.effects.tuning.roadParticle->emissionEnabled()) << "the dust stops with the report";
+    EXPECT_EQ(truck.effects.state.roadEffectEmission.get(), truck.effects.tuning.roadParticle.get());
     frames(148); // 4.98 s
     EXPECT_TRUE(trailer.gameObject().activeSelf());
     frames(2);
@@ -86,7 +87,7 @@ TEST_F(TrailerTest, ABreakIsLoggedAtOnceReportedAfterTwoSecondsAndTheTrailerGoes
 TEST_F(TrailerTest, TrailerDustFollowsTheTrucksSpeedAndGround) {
     TrailerController& trailer = truckWithTrailer();
     TruckController& truck = truckOf(trailer);
-    GameObject& dust = truck.trailerRoadParticle->gameObject();
+    GameObject& dust = truck.effects.tuning.trailerRoadParticle->gameObject();
     EXPECT_FALSE(dust.activeSelf()) << "off at start-up";
     struct Case {
         float mph;
@@ -95,7 +96,7 @@ TEST_F(TrailerTest, TrailerDustFollowsTheTrucksSpeedAndGround) {
     };
     for (const Case c : {Case{25, "Default", true}, Case{25, "Asphalt", false}, Case{30, "Grass", true},
                          Case{10, "Grass", false}}) {
-        truck.CurrentSpeed = c.mph;
+        truck.CurrentSpeed = MilesPerHour{c.mph};
         truck.currentGroundLayer = c.ground;
         trailer.smokeEffect();
         EXPECT_EQ(dust.activeSelf(), c.dusty) << c.mph << " mph on " << c.ground;

@@ -1,5 +1,6 @@
 #include "TruckFixture.hpp"
 #include "controls/InputManager.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/render/Projector.hpp"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ TEST_F(TruckControllerTest, PullingAwayUsesNoGearRatioAndRollingForwardDoes) {
     TruckController& truck = makeTruck();
     frames(1);
     truck.currentGroundLayer = "Asphalt";
-    truck.currentGear = 1;
+    truck.gearbox.state.currentGear = 1;
     truck.Move(0, 1, 0);
     struct Case {
         bool reversing;
@@ -32,7 +33,7 @@ TEST_F(TruckControllerTest, PullingAwayUsesNoGearRatioAndRollingForwardDoes) {
     };
     for (const Case c : {Case{true, 1, 1300.0f}, Case{false, 1, 1950.0f}, Case{false, 5, 1040.0f}}) {
         truck.reversing = c.reversing;
-        truck.currentGear = c.gear;
+        truck.gearbox.state.currentGear = c.gear;
         truck.Engine();
         EXPECT_FLOAT_EQ(motorTorque(truck, 0), 0.0f) << "front wheels are not driven";
         EXPECT_FLOAT_EQ(motorTorque(truck, 2), c.expected) << "gear " << c.gear;
@@ -76,22 +77,52 @@ TEST_F(TruckControllerTest, AtMaxSpeedTheLastThrottleStays) {
     TruckController& truck = makeTruck();
     frames(1);
     truck.Move(0, 0.6f, 0);
-    truck.CurrentSpeed = truck.MaxSpeed;
+    truck.CurrentSpeed = MilesPerHour{truck.MaxSpeed};
     truck.Move(0.2f, 0, 0.3f);
     EXPECT_FLOAT_EQ(truck.inputs().throttle, 0.6f);
     EXPECT_FLOAT_EQ(truck.inputs().steer, 0.2f);
     EXPECT_FLOAT_EQ(truck.inputs().brake, 0.3f);
 }
 
-TEST_F(TruckControllerTest, SteeringNarrowsWithSpeed) {
+TEST_F(TruckControllerTest, SteeringNarrowsWithTheBodysSpeed) {
     TruckController& truck = makeTruck();
     frames(1);
+    Rigidbody& body = *truck.getComponent<Rigidbody>();
     truck.Move(1, 0, 0);
-    truck.Engine();
-    const float standing = truck.Wheel_Colliders[0]->steerAngle;
-    EXPECT_FLOAT_EQ(truck.Wheel_Colliders[1]->steerAngle, standing);
-    EXPECT_FLOAT_EQ(truck.Wheel_Colliders[2]->steerAngle, 0.0f) << "rear wheels do not steer";
-    EXPECT_GT(standing, 0.0f);
+    float previous = 0.0f;
+    for (const float metresPerSecond : {0.0f, 10.0f, 30.0f, 60.0f}) {
+        body.setVelocity({0, 0, metresPerSecond});
+        truck.Engine();
+        const float angle = truck.Wheel_Colliders[0]->steerAngle;
+        EXPECT_FLOAT_EQ(angle, truck.steering.angle(Time::deltaTime(), 1.0f, MetresPerSecond{metresPerSecond},
+                                                    truck.MaxSpeed))
+            << metresPerSecond << " m/s";
+        EXPECT_FLOAT_EQ(truck.Wheel_Colliders[1]->steerAngle, angle);
+        EXPECT_FLOAT_EQ(truck.Wheel_Colliders[2]->steerAngle, 0.0f) << "rear wheels do not steer";
+        if (metresPerSecond > 0.0f) {
+            EXPECT_LT(angle, previous) << metresPerSecond << " m/s turns the wheels less";
+        }
+        previous = angle;
+    }
+}
+
+// Pulling away from a standstill uses no gear ratio, so standing still counts as not rolling forward.
+TEST_F(TruckControllerTest, ReversingMeansNotRollingForwardStandingStillIncluded) {
+    TruckController& truck = makeTruck();
+    frames(1);
+    Rigidbody& body = *truck.getComponent<Rigidbody>();
+    struct Case {
+        Vec3 velocity; // world, the truck facing +z
+        bool reversing;
+    };
+    for (const Case c : {Case{{0, 0, 0}, true}, Case{{0, 0, 2}, false}, Case{{0, 0, -2}, true},
+                         Case{{3, 0, 0}, true}, Case{{0, 0, 0.01f}, false}}) {
+        body.setVelocity(c.velocity);
+        truck.update();
+        EXPECT_EQ(truck.reversing, c.reversing) << c.velocity.x << " " << c.velocity.y << " " << c.velocity.z;
+        EXPECT_FLOAT_EQ(truck.CurrentSpeed.value,
+                        toMilesPerHour(MetresPerSecond{glm::length(c.velocity)}).value);
+    }
 }
 
 TEST_F(TruckControllerTest, RefreshRightsAndLiftsOnlyASlowTruckThatIsNotRising) {
@@ -108,7 +139,7 @@ TEST_F(TruckControllerTest, RefreshRightsAndLiftsOnlyASlowTruckThatIsNotRising) 
         const Vec3 start{3, 2, 1};
         t.setPositionAndRotation(start, math::euler(30, 45, 20));
         truck.getComponent<Rigidbody>()->setVelocity({0, c.riseSpeed, 0});
-        truck.CurrentSpeed = c.mph;
+        truck.CurrentSpeed = MilesPerHour{c.mph};
         truck.refreshTruck(1000000);
         if (c.refreshed) {
             EXPECT_NEAR(glm::length(t.position() - (start + math::up)), 0.0f, 1e-4f) << c.mph << " mph";
@@ -127,35 +158,35 @@ TEST_F(TruckControllerTest, AnUpshiftWaitsTheShiftDelayAndADownshiftOneFrame) {
     TruckSound& sound = *truck.getComponent<TruckSound>();
     truck.isGrounded = true;
     truck.reversing = false;
-    truck.CurrentSpeed = 9.5f; // past gear 0's band of 7 mph plus the 2 mph margin
+    truck.CurrentSpeed = MilesPerHour{9.5f}; // past gear 0's band of 7 mph plus the 2 mph margin
     int framesToShift = 0;
     while (sound.engineSource().volume() == 1.0f && framesToShift < 20) {
         frames(1);
         ++framesToShift;
     }
     ASSERT_FLOAT_EQ(sound.engineSource().volume(), 0.3f) << "the upshift dips the engine";
-    EXPECT_EQ(truck.currentGear, 0);
+    EXPECT_EQ(truck.gearbox.state.currentGear, 0);
     frames(14); // 0.28 s of the 0.3 s delay
-    EXPECT_EQ(truck.currentGear, 0);
+    EXPECT_EQ(truck.gearbox.state.currentGear, 0);
     frames(2);
-    EXPECT_EQ(truck.currentGear, 1);
+    EXPECT_EQ(truck.gearbox.state.currentGear, 1);
     EXPECT_FLOAT_EQ(sound.engineSource().volume(), 1.0f);
 
-    truck.CurrentSpeed = 4.0f; // below gear 1's band less the margin
+    truck.CurrentSpeed = MilesPerHour{4.0f}; // below gear 1's band less the margin
     while (sound.engineSource().volume() == 1.0f) {
         frames(1);
     }
     EXPECT_FLOAT_EQ(sound.engineSource().volume(), 0.7f);
-    EXPECT_EQ(truck.currentGear, 1);
+    EXPECT_EQ(truck.gearbox.state.currentGear, 1);
     frames(1);
-    EXPECT_EQ(truck.currentGear, 0) << "one frame later";
+    EXPECT_EQ(truck.gearbox.state.currentGear, 0) << "one frame later";
     EXPECT_FLOAT_EQ(sound.engineSource().volume(), 1.0f);
 
-    truck.CurrentSpeed = 20.0f;
+    truck.CurrentSpeed = MilesPerHour{20.0f};
     truck.reversing = true;
-    truck.currentGear = 2;
+    truck.gearbox.state.currentGear = 2;
     frames(6);
-    EXPECT_EQ(truck.currentGear, 0) << "rolling back on the ground resets the gear";
+    EXPECT_EQ(truck.gearbox.state.currentGear, 0) << "rolling back on the ground resets the gear";
 }
 
 TEST_F(TruckControllerTest, StartUpDarkensTheBrakeLightsAndSetsTheHeadlightForTheLevel) {
@@ -171,9 +202,9 @@ TEST_F(TruckControllerTest, StartUpDarkensTheBrakeLightsAndSetsTheHeadlightForTh
         headlight.setActive(false);
         Projector& beam = headlight.addComponent<Projector>();
         MeshRenderer& glass = lamp.addComponent<MeshRenderer>();
-        truck.backLights = {&brake};
-        truck.backLightMaterial = &glass;
-        truck.frontLight = &headlight;
+        truck.effects.tuning.backLights = {&brake};
+        truck.effects.tuning.backLightMaterial = &glass;
+        truck.effects.tuning.frontLight = &headlight;
         frames(1);
         EXPECT_EQ(brake.intensity, 0.0f);
         EXPECT_EQ(glass.material.getFloat(Material::kIntensity, 1.0f), 0.0f);
@@ -190,8 +221,8 @@ TEST_F(TruckControllerTest, SmokeShowsWhenPullingAwayAndDustOffTheRoadAtSpeed) {
     TruckController& truck = makeTruck();
     ParticleSystem& exhaust = child(truck.gameObject(), "Smoke").addComponent<ParticleSystem>();
     ParticleSystem& dust = child(truck.gameObject(), "Dust").addComponent<ParticleSystem>();
-    truck.smoke = &exhaust;
-    truck.roadParticle = &dust;
+    truck.effects.tuning.smoke = &exhaust;
+    truck.effects.tuning.roadParticle = &dust;
     frames(1);
     EXPECT_FALSE(exhaust.emissionEnabled()) << "off at start-up";
     EXPECT_FALSE(dust.gameObject().activeSelf()) << "off at start-up";
@@ -207,7 +238,7 @@ TEST_F(TruckControllerTest, SmokeShowsWhenPullingAwayAndDustOffTheRoadAtSpeed) {
         {25, 1, "Asphalt", false, false}, {19.9f, -1, "Grass", false, false},
     };
     for (const Case& c : cases) {
-        truck.CurrentSpeed = c.mph;
+        truck.CurrentSpeed = MilesPerHour{c.mph};
         truck.Move(0, c.throttle, 0);
         truck.currentGroundLayer = c.ground;
         truck.smokeEffect();
@@ -221,8 +252,8 @@ TEST_F(TruckControllerTest, ATruckWithoutOptionalPartsRuns) {
     truck.Move(0.3f, 1, 0);
     frames(150);
     EXPECT_EQ(errorsLogged(), 0);
-    EXPECT_GE(truck.Revs, 0.0f);
-    EXPECT_LE(truck.Revs, 1.0f);
+    EXPECT_GE(truck.engine.state.Revs, 0.0f);
+    EXPECT_LE(truck.engine.state.Revs, 1.0f);
 }
 
 } // namespace

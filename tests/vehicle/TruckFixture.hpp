@@ -74,7 +74,7 @@ protected:
         TruckController& truck = root.addComponent<TruckController>();
         root.addComponent<TruckSound>();
         truck.canControl = true;
-        truck.gearRatio = {2.0f, 1.5f, 0.8f};
+        truck.gearbox.tuning.gearRatio = {2.0f, 1.5f, 0.8f};
         const Vec3 wheelPlaces[] = {
             {-1.1f, 0.6f, 2.4f}, {1.1f, 0.6f, 2.4f}, {-1.1f, 0.6f, -2.2f}, {1.1f, 0.6f, -2.2f}};
         for (const Vec3 place : wheelPlaces) {
@@ -91,7 +91,7 @@ protected:
             item.addComponent<Rigidbody>().mass = 50.0f;
             item.addComponent<BoxCollider>().size = Vec3{0.4f};
         }
-        truck.itemsList = {&cargo.transform()};
+        truck.cargoBed.tuning.itemsList = {&cargo.transform()};
         run.world.attach(root, *run.world.activeScene());
         return truck;
     }

@@ -16,7 +16,7 @@ protected:
     TruckInput& startAdapter() {
         truck = &makeTruck();
         lamp = &child(truck->gameObject(), "Lamp").addComponent<Light>();
-        truck->backLights = {lamp};
+        truck->effects.tuning.backLights = {lamp};
         GameObject& controls = GameObject::create("Controls");
         TruckInput& adapter = controls.addComponent<TruckInput>();
         adapter.arrowControlls = &GameObject::create("Arrows");

@@ -11,9 +11,6 @@ HB_DEFINE_BEHAVIOUR(AudioSource) {
         .method("stop", &AudioSource::stop)
         .method("pause", &AudioSource::pause)
         .method("unpause", &AudioSource::unpause);
-    type.field("clip", &AudioSource::clipFile)
-        .field("loop", &AudioSource::loopClip)
-        .field("playOnAwake", &AudioSource::playOnAwake);
 }
 
 void AudioSource::play() {

@@ -16,10 +16,10 @@ class AudioSource : public Behaviour {
 public:
     // Scene data: a sound file under assets/ that becomes the clip when the source wakes, and
     // whether that clip loops.
-    AssetRef<AudioClip> clipFile;
-    bool loopClip = false;
+    HB_FIELD_KEYED("clip", AssetRef<AudioClip>, clipFile, {});
+    HB_FIELD_KEYED("loop", bool, loopClip, false);
     // Starts the clip each time the source is enabled.
-    bool playOnAwake = false;
+    HB_FIELD(bool, playOnAwake, false);
 
     void setClip(AudioClip clip) { voice_.setClip(std::move(clip)); }
     const AudioClip& clip() const { return voice_.clip(); }

@@ -5,6 +5,7 @@
 #include "platform/core/EnumNames.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/core/Quantity.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +25,7 @@ struct FieldInfo;
 enum class FieldKind {
     Bool,
     Int,
-    Float,
+    Float, // also a Quantity: its value, in its unit
     String,
     Vector,       // glm::vec2/3/4
     Color,        // hb::Color
@@ -47,6 +48,8 @@ struct FieldCodec {
     double maxValue = 0;
     // Vector: float count (2..4); Color: 4.
     int width = 0;
+    // A Quantity's unit symbol; null for a plain number.
+    const char* unitSymbol = nullptr;
     // Int, Float, Enum (the enumerator's underlying value).
     double (*getNumber)(const void* value) = nullptr;
     void (*setNumber)(void* value, double number) = nullptr;
@@ -94,6 +97,11 @@ struct IsHandle<Handle<T>> : std::true_type {
 };
 
 template <class M>
+struct IsQuantity : std::false_type {};
+template <class U>
+struct IsQuantity<Quantity<U>> : std::true_type {};
+
+template <class M>
 struct IsAssetRef : std::false_type {};
 template <class K>
 struct IsAssetRef<AssetRef<K>> : std::true_type {};
@@ -123,6 +131,13 @@ FieldCodec makeCodec() {
         c.maxValue = static_cast<double>(std::numeric_limits<M>::max());
         c.getNumber = [](const void* v) { return static_cast<double>(*static_cast<const M*>(v)); };
         c.setNumber = [](void* v, double n) { *static_cast<M*>(v) = static_cast<M>(n); };
+    } else if constexpr (IsQuantity<M>::value) {
+        c.kind = FieldKind::Float;
+        c.minValue = static_cast<double>(std::numeric_limits<float>::lowest());
+        c.maxValue = static_cast<double>(std::numeric_limits<float>::max());
+        c.unitSymbol = M::Unit::symbol;
+        c.getNumber = [](const void* v) { return static_cast<double>(static_cast<const M*>(v)->value); };
+        c.setNumber = [](void* v, double n) { static_cast<M*>(v)->value = static_cast<float>(n); };
     } else if constexpr (std::is_same_v<M, std::string>) {
         c.kind = FieldKind::String;
     } else if constexpr (std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3> || std::is_same_v<M, Vec4>) {

@@ -111,11 +111,17 @@ public:
         return *this;
     }
 
-    // A serialised field; see platform/core/FieldInfo.hpp.
+    // A serialised field, as HB_FIELD declares it; see platform/core/FieldInfo.hpp.
     template <class M, class C>
     requires std::is_base_of_v<C, T> FieldDeclaration<TypeBuilder> field(std::string name, M C::*member) {
         info_.fields.push_back(detail::makeField<Behaviour, T>(std::move(name), member));
         return {*this, info_.fields};
+    }
+    // The fields of a record the reach gives, as HB_FIELDS_OF declares them.
+    template <class Reach>
+    void fieldsOf(Reach reach) {
+        using Record = std::remove_reference_t<decltype(reach(std::declval<T&>()))>;
+        detail::addRecordFields<Behaviour, T, Record>(info_.fields, reach, detail::recordFieldsOf<Record>());
     }
 
     TypeInfo& info() { return info_; }
@@ -132,6 +138,7 @@ public:
             info.create = [] { return std::unique_ptr<Behaviour>(new T()); };
         }
         TypeBuilder builder(info);
+        detail::FieldLister<T, TypeBuilder>::list(builder);
         describe(builder);
         return info;
     }
@@ -142,9 +149,9 @@ private:
 
 } // namespace hb
 
-// In the class body: HB_BEHAVIOUR(Type, BaseType)
+// In the class body, first: HB_BEHAVIOUR(Type, BaseType). The fields follow as HB_FIELD declarations.
 #define HB_BEHAVIOUR(Type, Base)                                                                             \
-public:                                                                                                      \
+    HB_FIELD_LIST(Type)                                                                                      \
     using BaseType = Base;                                                                                   \
     static const ::hb::TypeInfo& staticType();                                                               \
     const ::hb::TypeInfo& type() const override {                                                            \
@@ -153,7 +160,7 @@ public:                                                                         
                                                                                                              \
 private:
 
-// In the source file, followed by the body that declares methods and fields through `type`:
+// In the source file, followed by the body that declares the methods callable by name through `type`:
 //   HB_DEFINE_BEHAVIOUR(GameScript) { type.method("stopTime", &GameScript::stopTime); }
 #define HB_DEFINE_BEHAVIOUR(Type)                                                                            \
     static void hbDescribe##Type(::hb::TypeBuilder<Type>&);                                                  \

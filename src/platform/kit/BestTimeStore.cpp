@@ -8,9 +8,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(BestTimeStore) {
-    type.field("totalScore", &BestTimeStore::totalScore);
-}
+HB_DEFINE_BEHAVIOUR(BestTimeStore) {}
 
 void BestTimeStore::start() {
     startTime_ = Time::time();

@@ -16,7 +16,7 @@ class BestTimeStore : public Behaviour {
 public:
     static constexpr int storedFlag = 3;
 
-    int totalScore = 0;
+    HB_FIELD(int, totalScore, 0);
     std::string bestTimeText;    // shown by the finish panel
     std::string currentTimeText; // shown by the finish panel
 

@@ -7,7 +7,6 @@ namespace hb {
 
 HB_DEFINE_BEHAVIOUR(CameraSwitcher) {
     type.method("nextCamera", &CameraSwitcher::nextCamera);
-    type.field("mainCamera", &CameraSwitcher::mainCamera);
 }
 
 void CameraSwitcher::awake() {

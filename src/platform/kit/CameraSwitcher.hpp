@@ -16,7 +16,7 @@ class CameraSwitcher : public Behaviour {
 public:
     static constexpr const char* kAnchorsName = "Cameras";
 
-    Handle<GameObject> mainCamera;
+    HB_FIELD(Handle<GameObject>, mainCamera, {});
 
     // The next anchor, or the follow camera after the last one.
     void nextCamera();

@@ -10,8 +10,6 @@ HB_DEFINE_BEHAVIOUR(Horn) {
     type.method("HornOn", &Horn::HornOn);
     type.method("HornOff", &Horn::HornOff);
     type.method("AirHorn", &Horn::AirHorn);
-    type.field("hornSound", &Horn::hornSound);
-    type.field("airBrakeSound", &Horn::airBrakeSound);
 }
 
 void Horn::awake() {

@@ -14,8 +14,8 @@ class Horn : public Behaviour {
     HB_BEHAVIOUR(Horn, Behaviour)
 
 public:
-    AssetRef<AudioClip> hornSound;     // loaded into hornClip when it wakes
-    AssetRef<AudioClip> airBrakeSound; // loaded into airBrakeClip
+    HB_FIELD(AssetRef<AudioClip>, hornSound, {});     // loaded into hornClip when it wakes
+    HB_FIELD(AssetRef<AudioClip>, airBrakeSound, {}); // loaded into airBrakeClip
     AudioClip hornClip;
     AudioClip airBrakeClip;
 

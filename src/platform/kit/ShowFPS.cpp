@@ -15,9 +15,7 @@ constexpr float kMargin = 10.0f;
 
 } // namespace
 
-HB_DEFINE_BEHAVIOUR(ShowFPS) {
-    type.field("updateInterval", &ShowFPS::updateInterval).range(0.05, 10).unit("s");
-}
+HB_DEFINE_BEHAVIOUR(ShowFPS) {}
 
 void ShowFPS::awake() {
     shown_ = PreferenceStore::current().getInt(kStoreKey) == kOn;

@@ -15,7 +15,7 @@ public:
     static constexpr const char* kStoreKey = "ShowFPS";
     static constexpr int kOn = 3;
 
-    float updateInterval = 0.5f; // seconds of real time per reading
+    HB_FIELD(float, updateInterval, 0.5f, Range{0.05, 10}, Unit{"s"}); // real time per reading
 
     bool shown() const { return shown_; }
     // "FPS: 40.0"; empty before the first reading.

@@ -14,13 +14,7 @@ float closing(float rate, float deltaTime) {
 
 } // namespace
 
-HB_DEFINE_BEHAVIOUR(SmoothFollow) {
-    type.field("target", &SmoothFollow::target);
-    type.field("distance", &SmoothFollow::distance).range(0, 1000).unit("m");
-    type.field("height", &SmoothFollow::height).range(-1000, 1000).unit("m");
-    type.field("heightDamping", &SmoothFollow::heightDamping).range(0, 100).unit("1/s");
-    type.field("rotationDamping", &SmoothFollow::rotationDamping).range(0, 100).unit("1/s");
-}
+HB_DEFINE_BEHAVIOUR(SmoothFollow) {}
 
 void SmoothFollow::lateUpdate() {
     Transform* followed = target.get();

@@ -13,11 +13,11 @@ class SmoothFollow : public Behaviour {
     HB_BEHAVIOUR(SmoothFollow, Behaviour)
 
 public:
-    Handle<Transform> target;
-    float distance = 10.0f;       // metres behind the target
-    float height = 5.0f;          // metres above the target
-    float heightDamping = 2.0f;   // per second
-    float rotationDamping = 3.0f; // per second
+    HB_FIELD(Handle<Transform>, target, {});
+    HB_FIELD(float, distance, 10.0f, Range{0, 1000}, Unit{"m"});  // behind the target
+    HB_FIELD(float, height, 5.0f, Range{-1000, 1000}, Unit{"m"}); // above the target
+    HB_FIELD(float, heightDamping, 2.0f, Range{0, 100}, Unit{"1/s"});
+    HB_FIELD(float, rotationDamping, 3.0f, Range{0, 100}, Unit{"1/s"});
 
     void lateUpdate() override;
 };

@@ -12,16 +12,6 @@ HB_DEFINE_BEHAVIOUR(TruckSound) {
     type.method("ChangeGear", &TruckSound::ChangeGear)
         .method("muteSounds", &TruckSound::muteSounds)
         .method("unMuteSounds", &TruckSound::unMuteSounds);
-    type.field("engineSound", &TruckSound::engineSound)
-        .field("gearSound", &TruckSound::gearSound)
-        .field("crashSound", &TruckSound::crashSound)
-        .field("minPitch", &TruckSound::minPitch)
-        .range(0, 4)
-        .field("maxPitch", &TruckSound::maxPitch)
-        .range(0, 4)
-        .field("crashMinImpactSpeed", &TruckSound::crashMinImpactSpeed)
-        .range(0, 100)
-        .unit("m/s");
 }
 
 void TruckSound::awake() {

@@ -18,15 +18,17 @@ class TruckSound : public Behaviour {
 public:
     static constexpr const char* garageScene = "Menu";
 
-    AssetRef<AudioClip> engineSound{"sounds/truck_engine.wav"}; // loaded into engineClip when it wakes
-    AssetRef<AudioClip> gearSound{"sounds/truck_gear.wav"};
-    AssetRef<AudioClip> crashSound{"sounds/truck_crash.wav"};
+    HB_FIELD(AssetRef<AudioClip>, engineSound,
+             {"sounds/truck_engine.wav"}); // loaded into engineClip when it wakes
+    HB_FIELD(AssetRef<AudioClip>, gearSound, {"sounds/truck_gear.wav"});
+    HB_FIELD(AssetRef<AudioClip>, crashSound, {"sounds/truck_crash.wav"});
     AudioClip engineClip;
     AudioClip gearClip;
     AudioClip crashClip;
-    float minPitch = 0.6f;            // at revs 0
-    float maxPitch = 1.8f;            // at revs 1
-    float crashMinImpactSpeed = 6.0f; // m/s of relative velocity that makes the crash sound
+    HB_FIELD(float, minPitch, 0.6f, Range{0, 4}); // at revs 0
+    HB_FIELD(float, maxPitch, 1.8f, Range{0, 4}); // at revs 1
+    HB_FIELD(float, crashMinImpactSpeed, 6.0f, Range{0, 100},
+             Unit{"m/s"}); // the relative speed of a hit that sounds the crash
 
     // The engine revs, 0..1, handed over by the drivetrain every frame.
     void setRevs(float revs) { revs_ = revs; }

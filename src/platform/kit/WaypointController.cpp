@@ -8,8 +8,6 @@ namespace hb {
 
 HB_DEFINE_BEHAVIOUR(WaypointController) {
     type.method("ChangeTarget", &WaypointController::ChangeTarget);
-    type.field("waypoints", &WaypointController::waypoints);
-    type.field("arrow", &WaypointController::arrow);
 }
 
 void WaypointController::start() {

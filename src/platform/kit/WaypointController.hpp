@@ -15,8 +15,8 @@ class WaypointController : public Behaviour {
     HB_BEHAVIOUR(WaypointController, Behaviour)
 
 public:
-    std::vector<Handle<Transform>> waypoints; // in driving order
-    Handle<GameObject> arrow;                 // points at the current target; removed at the end
+    HB_FIELD(std::vector<Handle<Transform>>, waypoints, {}); // in driving order
+    HB_FIELD(Handle<GameObject>, arrow, {}); // points at the current target; removed at the end
 
     void start() override;
     void update() override;

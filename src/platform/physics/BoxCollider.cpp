@@ -2,10 +2,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(BoxCollider) {
-    type.field("center", &BoxCollider::center).unit("m");
-    type.field("size", &BoxCollider::size).unit("m");
-}
+HB_DEFINE_BEHAVIOUR(BoxCollider) {}
 
 ColliderShape BoxCollider::shape(Vec3 scale, bool /*onBody*/) const {
     return BoxShape{glm::max(glm::abs(size * scale) * 0.5f, Vec3(1e-3f))};

@@ -9,8 +9,8 @@ class BoxCollider : public Collider {
     HB_BEHAVIOUR(BoxCollider, Collider)
 
 public:
-    Vec3 center{0.0f};
-    Vec3 size{1.0f};
+    HB_FIELD(Vec3, center, Vec3{0.0f}, Unit{"m"});
+    HB_FIELD(Vec3, size, Vec3{1.0f}, Unit{"m"});
 
 protected:
     ColliderShape shape(Vec3 scale, bool onBody) const override;

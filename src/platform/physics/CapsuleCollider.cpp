@@ -7,12 +7,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(CapsuleCollider) {
-    type.field("center", &CapsuleCollider::center).unit("m");
-    type.field("radius", &CapsuleCollider::radius).range(0, 1e4).unit("m");
-    type.field("height", &CapsuleCollider::height).range(0, 1e4).unit("m");
-    type.field("direction", &CapsuleCollider::direction).range(0, 2);
-}
+HB_DEFINE_BEHAVIOUR(CapsuleCollider) {}
 
 ColliderShape CapsuleCollider::shape(Vec3 scale, bool /*onBody*/) const {
     int axis = direction;

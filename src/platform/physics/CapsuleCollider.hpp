@@ -9,10 +9,10 @@ class CapsuleCollider : public Collider {
     HB_BEHAVIOUR(CapsuleCollider, Collider)
 
 public:
-    Vec3 center{0.0f};
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    HB_FIELD(Vec3, center, Vec3{0.0f}, Unit{"m"});
+    HB_FIELD(float, radius, 0.5f, Range{0, 1e4}, Unit{"m"});
+    HB_FIELD(float, height, 2.0f, Range{0, 1e4}, Unit{"m"});
+    HB_FIELD(int, direction, 1, Range{0, 2});
 
 protected:
     ColliderShape shape(Vec3 scale, bool onBody) const override;

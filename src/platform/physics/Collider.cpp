@@ -5,11 +5,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(Collider) {
-    type.field("isTrigger", &Collider::isTrigger);
-    type.field("friction", &Collider::friction).range(0, 10);
-    type.field("bounciness", &Collider::bounciness).range(0, 1);
-}
+HB_DEFINE_BEHAVIOUR(Collider) {}
 
 Collider::Collider() = default;
 

@@ -39,10 +39,11 @@ public:
     Collider();
     ~Collider() override;
 
-    bool isTrigger = false;
-    float friction = 0.6f;   // against other colliders; the pair uses the product of both. A body
-                             // uses its first collider's friction and bounciness for all its parts
-    float bounciness = 0.0f; // 0 (none) .. 1
+    HB_FIELD(bool, isTrigger, false);
+    // Against other colliders the pair uses the product of both frictions. A body uses its first
+    // collider's friction and bounciness for all its parts.
+    HB_FIELD(float, friction, 0.6f, Range{0, 10});
+    HB_FIELD(float, bounciness, 0.0f, Range{0, 1}); // 0 (none) .. 1
 
     // The body this collider belongs to; null for a static collider or while not simulated.
     Rigidbody* attachedRigidbody() const;

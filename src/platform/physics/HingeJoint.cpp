@@ -2,12 +2,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(HingeJoint) {
-    type.field("axis", &HingeJoint::axis);
-    type.field("useLimits", &HingeJoint::useLimits);
-    type.field("minAngle", &HingeJoint::minAngle).range(-180, 180).unit("°");
-    type.field("maxAngle", &HingeJoint::maxAngle).range(-180, 180).unit("°");
-}
+HB_DEFINE_BEHAVIOUR(HingeJoint) {}
 
 JointKind HingeJoint::kind() const {
     return HingeJointKind{useLimits, minAngle, maxAngle};

@@ -10,10 +10,10 @@ class HingeJoint : public Joint {
     HB_BEHAVIOUR(HingeJoint, Joint)
 
 public:
-    Vec3 axis{1.0f, 0.0f, 0.0f};
-    bool useLimits = false;
-    float minAngle = 0.0f;
-    float maxAngle = 0.0f;
+    HB_FIELD(Vec3, axis, (Vec3{1.0f, 0.0f, 0.0f}));
+    HB_FIELD(bool, useLimits, false);
+    HB_FIELD(float, minAngle, 0.0f, Range{-180, 180}, Unit{"°"});
+    HB_FIELD(float, maxAngle, 0.0f, Range{-180, 180}, Unit{"°"});
 
 protected:
     JointKind kind() const override;

@@ -10,12 +10,7 @@ namespace hb {
 
 using bullet::toBt;
 
-HB_DEFINE_BEHAVIOUR(Joint) {
-    type.field("connectedBody", &Joint::connectedBody);
-    type.field("anchor", &Joint::anchor).unit("m");
-    type.field("breakForce", &Joint::breakForce).unit("N");
-    type.field("enableCollision", &Joint::enableCollision);
-}
+HB_DEFINE_BEHAVIOUR(Joint) {}
 
 Joint::Joint() = default;
 

@@ -35,10 +35,10 @@ public:
     Joint();
     ~Joint() override;
 
-    Handle<Rigidbody> connectedBody;
-    Vec3 anchor{0.0f}; // local space of this object
-    float breakForce = std::numeric_limits<float>::infinity();
-    bool enableCollision = false; // whether the two bodies still collide with each other
+    HB_FIELD(Handle<Rigidbody>, connectedBody, {});
+    HB_FIELD(Vec3, anchor, Vec3{0.0f}, Unit{"m"}); // local space of this object
+    HB_FIELD(float, breakForce, std::numeric_limits<float>::infinity(), Unit{"N"});
+    HB_FIELD(bool, enableCollision, false); // whether the two bodies still collide with each other
 
     // The force the joint put on this body in the last step (N, world space).
     Vec3 currentForce() const;

@@ -4,9 +4,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(MeshCollider) {
-    type.field("convex", &MeshCollider::convex);
-}
+HB_DEFINE_BEHAVIOUR(MeshCollider) {}
 
 void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices) {
     bool valid = indices.size() % 3 == 0;

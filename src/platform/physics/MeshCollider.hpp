@@ -16,7 +16,7 @@ class MeshCollider : public Collider {
     HB_BEHAVIOUR(MeshCollider, Collider)
 
 public:
-    bool convex = false;
+    HB_FIELD(bool, convex, false);
 
     // Indices outside the vertices, or a count that is not a multiple of 3, are logged as an error
     // and leave the collider empty.

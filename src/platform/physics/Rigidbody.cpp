@@ -34,8 +34,6 @@ struct Rigidbody::Applied {
 
 namespace {
 
-constexpr float minimumMass = 1e-3f;
-
 // Our drag takes drag · v · Δt off the velocity each step; the simulation's damping multiplies the
 // velocity by (1 − damping)^Δt.
 float dampingFor(float drag) {
@@ -54,12 +52,6 @@ btVector3 freeAxes(unsigned constraints, unsigned firstBit) {
 } // namespace
 
 HB_DEFINE_BEHAVIOUR(Rigidbody) {
-    type.field("mass", &Rigidbody::mass).range(minimumMass, 1e7).unit("kg");
-    type.field("drag", &Rigidbody::drag).range(0, 1e4).unit("1/s");
-    type.field("angularDrag", &Rigidbody::angularDrag).range(0, 1e4).unit("1/s");
-    type.field("useGravity", &Rigidbody::useGravity);
-    type.field("isKinematic", &Rigidbody::isKinematic);
-    type.field("constraints", &Rigidbody::constraints).range(0, RigidbodyConstraints::FreezeAll);
     type.method("wakeUp", &Rigidbody::wakeUp);
 }
 

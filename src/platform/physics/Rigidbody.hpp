@@ -62,15 +62,18 @@ class Rigidbody : public Behaviour, private TransformListener {
     HB_BEHAVIOUR(Rigidbody, Behaviour)
 
 public:
+    static constexpr float minimumMass = 1e-3f; // kg; a lighter mass is simulated as this one
+
     Rigidbody();
     ~Rigidbody() override;
 
-    float mass = 1.0f;         // kg, > 0
-    float drag = 0.0f;         // 1/s: the velocity falls by drag · velocity · Δt each step
-    float angularDrag = 0.05f; // 1/s, for the angular velocity
-    bool useGravity = true;
-    bool isKinematic = false;
-    unsigned constraints = RigidbodyConstraints::None;
+    HB_FIELD(float, mass, 1.0f, Range{minimumMass, 1e7}, Unit{"kg"}); // > 0
+    HB_FIELD(float, drag, 0.0f, Range{0, 1e4},
+             Unit{"1/s"}); // the velocity falls by drag · velocity · Δt each step
+    HB_FIELD(float, angularDrag, 0.05f, Range{0, 1e4}, Unit{"1/s"}); // the same for the angular velocity
+    HB_FIELD(bool, useGravity, true);
+    HB_FIELD(bool, isKinematic, false);
+    HB_FIELD(unsigned, constraints, RigidbodyConstraints::None, Range{0, RigidbodyConstraints::FreezeAll});
 
     Vec3 velocity() const;
     void setVelocity(Vec3 velocity);

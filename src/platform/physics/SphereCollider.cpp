@@ -5,10 +5,7 @@
 
 namespace hb {
 
-HB_DEFINE_BEHAVIOUR(SphereCollider) {
-    type.field("center", &SphereCollider::center).unit("m");
-    type.field("radius", &SphereCollider::radius).range(0, 1e4).unit("m");
-}
+HB_DEFINE_BEHAVIOUR(SphereCollider) {}
 
 ColliderShape SphereCollider::shape(Vec3 scale, bool /*onBody*/) const {
     float largest = std::max(scale.x, std::max(scale.y, scale.z));

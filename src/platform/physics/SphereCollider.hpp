@@ -9,8 +9,8 @@ class SphereCollider : public Collider {
     HB_BEHAVIOUR(SphereCollider, Collider)
 
 public:
-    Vec3 center{0.0f};
-    float radius = 0.5f;
+    HB_FIELD(Vec3, center, Vec3{0.0f}, Unit{"m"});
+    HB_FIELD(float, radius, 0.5f, Range{0, 1e4}, Unit{"m"});
 
 protected:
     ColliderShape shape(Vec3 scale, bool onBody) const override;

@@ -39,21 +39,7 @@ Vec3 velocityAt(const btRigidBody& body, Vec3 point) {
 
 } // namespace
 
-HB_DEFINE_BEHAVIOUR(WheelCollider) {
-    type.field("center", &WheelCollider::center).unit("m");
-    type.field("radius", &WheelCollider::radius).range(0.01, 10).unit("m");
-    type.field("suspensionDistance", &WheelCollider::suspensionDistance).range(0, 10).unit("m");
-    type.field("spring", &WheelCollider::spring).range(0, 1e8).unit("N/m");
-    type.field("damper", &WheelCollider::damper).range(0, 1e8).unit("N·s/m");
-    type.field("targetPosition", &WheelCollider::targetPosition).range(0, 1);
-    type.field("wheelMass", &WheelCollider::wheelMass).range(0.01, 1e4).unit("kg");
-    type.field("wheelDampingRate", &WheelCollider::wheelDampingRate).range(0, 1e4).unit("N·m·s/rad");
-    type.field("forwardFriction", &WheelCollider::forwardFriction);
-    type.field("sidewaysFriction", &WheelCollider::sidewaysFriction);
-    type.field("motorTorque", &WheelCollider::motorTorque).unit("N·m");
-    type.field("brakeTorque", &WheelCollider::brakeTorque).range(0, 1e8).unit("N·m");
-    type.field("steerAngle", &WheelCollider::steerAngle).range(-90, 90).unit("°");
-}
+HB_DEFINE_BEHAVIOUR(WheelCollider) {}
 
 WheelCollider::WheelCollider() = default;
 

@@ -49,17 +49,18 @@ public:
     WheelCollider();
     ~WheelCollider() override;
 
-    Vec3 center{0.0f};               // local space
-    float radius = 0.5f;             // m
-    float suspensionDistance = 0.3f; // m of travel
-    float spring = 35000.0f;         // N/m
-    float damper = 4500.0f;          // N·s/m
-    float targetPosition = 0.5f;     // 0 .. 1 along the travel, from fully extended
-    float wheelMass = 20.0f;         // kg; with the radius, the wheel's inertia
-    float wheelDampingRate = 0.25f;  // N·m·s/rad, the axle's own drag
-    WheelFrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
-    WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+    HB_FIELD(Vec3, center, Vec3{0.0f}, Unit{"m"}); // local space
+    HB_FIELD(float, radius, 0.5f, Range{0.01, 10}, Unit{"m"});
+    HB_FIELD(float, suspensionDistance, 0.3f, Range{0, 10}, Unit{"m"}); // of travel
+    HB_FIELD(float, spring, 35000.0f, Range{0, 1e8}, Unit{"N/m"});
+    HB_FIELD(float, damper, 4500.0f, Range{0, 1e8}, Unit{"N·s/m"});
+    HB_FIELD(float, targetPosition, 0.5f, Range{0, 1});              // along the travel, from fully extended
+    HB_FIELD(float, wheelMass, 20.0f, Range{0.01, 1e4}, Unit{"kg"}); // with the radius, the wheel's inertia
+    HB_FIELD(float, wheelDampingRate, 0.25f, Range{0, 1e4}, Unit{"N·m·s/rad"}); // the axle's own drag
+    HB_FIELD(WheelFrictionCurve, forwardFriction, (WheelFrictionCurve{0.4f, 1.0f, 0.8f, 0.5f, 1.0f}));
+    HB_FIELD(WheelFrictionCurve, sidewaysFriction, (WheelFrictionCurve{0.2f, 1.0f, 0.5f, 0.75f, 1.0f}));
 
+    // The inputs a script sets each physics step; not saved.
     float motorTorque = 0.0f; // N·m
     float brakeTorque = 0.0f; // N·m
     float steerAngle = 0.0f;  // degrees

@@ -12,14 +12,6 @@ float smooth(float a, float b, float t) {
 }
 } // namespace
 
-void WheelFrictionCurve::describe(RecordBuilder<WheelFrictionCurve>& r) {
-    r.field("extremumSlip", &WheelFrictionCurve::extremumSlip).range(0, 10);
-    r.field("extremumValue", &WheelFrictionCurve::extremumValue).range(0, 10);
-    r.field("asymptoteSlip", &WheelFrictionCurve::asymptoteSlip).range(0, 10);
-    r.field("asymptoteValue", &WheelFrictionCurve::asymptoteValue).range(0, 10);
-    r.field("stiffness", &WheelFrictionCurve::stiffness).range(0, 10);
-}
-
 float WheelFrictionCurve::evaluate(float slip) const {
     float s = std::abs(slip);
     float value = 0.0f;
