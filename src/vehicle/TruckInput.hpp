@@ -21,18 +21,20 @@ public:
     static constexpr const char* layoutKey = "Controll";
 
     HB_FIELD(bool, isMobile_EditorOnly, false);
-    HB_FIELD(Handle<TruckController>, truckController, {});
     HB_FIELD(Handle<SteeringWheel>, SW, {});
-    HB_FIELD(float, SteerInput, 0, Range{-1, 1});    // -1 left .. 1 right
-    HB_FIELD(float, ThrottleInput, 0, Range{-1, 1}); // 1 forward, -1 backwards or braking, 0 released
-    HB_FIELD(float, BrakeInput, 0, Range{0, 1});
+    HB_FIELD(float, BrakeInput, 0, Range{0, 1}); // handed to the truck; nothing here changes it
     HB_FIELD(Handle<ui::Image>, ReverseTarget, {});
     HB_FIELD(Handle<GameObject>, helperArrow, {});
-    HB_FIELD(Handle<AudioSource>, reverseAlarm, {});
     HB_FIELD(Handle<GameObject>, arrowControlls, {});
     HB_FIELD(Handle<GameObject>, steeringWheelControll, {});
     HB_FIELD(float, accelSensibility, 10, Range{0, 100});
     HB_FIELD(float, accelSmooth, 0.5f, Range{0.001, 10}, Unit{"s"});
+
+    // Running state; not saved.
+    Handle<TruckController> truckController; // found at start
+    Handle<AudioSource> reverseAlarm;        // the truck's, taken at start
+    float SteerInput = 0;                    // -1 left .. 1 right
+    float ThrottleInput = 0;                 // 1 forward, -1 backwards or braking, 0 released
 
     void Throttle();
     void Brake();

@@ -1,6 +1,6 @@
 #include "app/GameSession.hpp"
 
-#include "platform/store/SqliteConnection.hpp"
+#include "platform/store/internal/SqliteConnection.hpp"
 #include "platform/store/TempDir.hpp"
 #include "player/FreshRun.hpp"
 #include "ui/SaveWarning.hpp"

@@ -1,7 +1,7 @@
 #include "player/PlayerModel.hpp"
 
-#include "platform/store/SqliteConnection.hpp"
-#include "platform/store/SqliteStatement.hpp"
+#include "platform/store/internal/SqliteConnection.hpp"
+#include "platform/store/internal/SqliteStatement.hpp"
 #include "platform/store/TempDir.hpp"
 #include "player/FreshRun.hpp"
 

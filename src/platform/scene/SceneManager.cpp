@@ -1,5 +1,7 @@
 #include "platform/scene/SceneManager.hpp"
 
+#include "platform/scene/internal/SceneDocuments.hpp"
+
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -24,6 +26,7 @@ SceneManager::SceneManager(World& world, std::filesystem::path assetsRoot)
     , assets_(std::move(assetsRoot))
     , settings_(loadSettings(assets_.root()))
     , resources_(assets_, settings_)
+    , documents_(std::make_unique<SceneDocuments>())
     , previous_(currentManager) {
     currentManager = this;
     world_.addSystem(*this);
@@ -168,13 +171,13 @@ void SceneManager::sceneWork() {
 void SceneManager::prefetch(std::string_view name) {
     std::string error;
     if (auto file = assets_.sceneFile(name, error)) {
-        documents_.prefetch(*file);
+        documents_->prefetch(*file);
     }
 }
 
 bool SceneManager::build(Request& request) {
     std::string error;
-    const std::shared_ptr<const nlohmann::json> document = documents_.get(request.file, error);
+    const std::shared_ptr<const nlohmann::json> document = documents_->get(request.file, error);
     if (!document) {
         Log::error(error);
         return false;

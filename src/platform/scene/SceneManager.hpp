@@ -6,7 +6,6 @@
 #include "platform/scene/AssetLocator.hpp"
 #include "platform/scene/ProjectSettings.hpp"
 #include "platform/scene/Resources.hpp"
-#include "platform/scene/SceneDocuments.hpp"
 #include "platform/scene/SceneOperation.hpp"
 
 #include <filesystem>
@@ -17,6 +16,8 @@
 #include <vector>
 
 namespace hb {
+
+class SceneDocuments;
 
 class Behaviour;
 class GameObject;
@@ -105,7 +106,7 @@ private:
     AssetLocator assets_;
     ProjectSettings settings_;
     Resources resources_;
-    SceneDocuments documents_;
+    std::unique_ptr<SceneDocuments> documents_; // parsed scene files, kept for the run
     std::vector<Request> requests_;
     std::vector<Listener> listeners_;
     int nextListenerId_ = 1;

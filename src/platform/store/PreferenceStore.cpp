@@ -1,10 +1,10 @@
 #include "platform/store/PreferenceStore.hpp"
 
 #include "platform/core/Log.hpp"
-#include "platform/store/DamagedFile.hpp"
-#include "platform/store/LogOwnership.hpp"
-#include "platform/store/PreferenceDatabase.hpp"
-#include "platform/store/StoreCopy.hpp"
+#include "platform/store/internal/DamagedFile.hpp"
+#include "platform/store/internal/LogOwnership.hpp"
+#include "platform/store/internal/PreferenceDatabase.hpp"
+#include "platform/store/internal/StoreCopy.hpp"
 
 #include <SDL.h>
 #include <charconv>

@@ -1,8 +1,8 @@
 #include "StoreFiles.hpp"
 #include "TempDir.hpp"
 #include "Unprivileged.hpp"
-#include "platform/store/DamagedFile.hpp"
-#include "platform/store/SqliteConnection.hpp"
+#include "platform/store/internal/DamagedFile.hpp"
+#include "platform/store/internal/SqliteConnection.hpp"
 
 #include <cstdlib>
 #include <functional>

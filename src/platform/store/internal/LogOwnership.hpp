@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/store/SqliteError.hpp"
+#include "platform/store/internal/SqliteError.hpp"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "platform/store/DamagedFile.hpp"
+#include "platform/store/internal/DamagedFile.hpp"
 
 #include <chrono>
 #include <ctime>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/store/PreferenceChanges.hpp"
-#include "platform/store/PreferenceRows.hpp"
-#include "platform/store/SqliteConnection.hpp"
-#include "platform/store/SqliteError.hpp"
-#include "platform/store/SqliteStatement.hpp"
+#include "platform/store/internal/PreferenceRows.hpp"
+#include "platform/store/internal/SqliteConnection.hpp"
+#include "platform/store/internal/SqliteError.hpp"
+#include "platform/store/internal/SqliteStatement.hpp"
 
 #include <chrono>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/scene/SceneDocuments.hpp"
+#include "platform/scene/internal/SceneDocuments.hpp"
 
 #include "platform/scene/JsonFile.hpp"
 

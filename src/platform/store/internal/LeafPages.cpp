@@ -1,4 +1,4 @@
-#include "platform/store/LeafPages.hpp"
+#include "platform/store/internal/LeafPages.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/store/PreferenceRows.hpp"
+#include "platform/store/internal/PreferenceRows.hpp"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
-#include "platform/store/LogOwnership.hpp"
+#include "platform/store/internal/LogOwnership.hpp"
 
-#include "platform/store/SqliteConnection.hpp"
-#include "platform/store/SqliteStatement.hpp"
-#include "platform/store/StoreCopy.hpp"
+#include "platform/store/internal/SqliteConnection.hpp"
+#include "platform/store/internal/SqliteStatement.hpp"
+#include "platform/store/internal/StoreCopy.hpp"
 
 #include <array>
 #include <cstdint>

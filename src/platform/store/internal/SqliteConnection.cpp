@@ -1,6 +1,6 @@
-#include "platform/store/SqliteConnection.hpp"
+#include "platform/store/internal/SqliteConnection.hpp"
 
-#include "platform/store/SqliteError.hpp"
+#include "platform/store/internal/SqliteError.hpp"
 
 #include <sqlite3.h>
 

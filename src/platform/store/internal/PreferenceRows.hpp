@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/store/PreferenceValue.hpp"
-#include "platform/store/SqliteStatement.hpp"
+#include "platform/store/internal/SqliteStatement.hpp"
 
 #include <string>
 #include <vector>

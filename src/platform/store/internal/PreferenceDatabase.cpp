@@ -1,7 +1,7 @@
-#include "platform/store/PreferenceDatabase.hpp"
+#include "platform/store/internal/PreferenceDatabase.hpp"
 
-#include "platform/store/LogOwnership.hpp"
-#include "platform/store/StoreMigrations.hpp"
+#include "platform/store/internal/LogOwnership.hpp"
+#include "platform/store/internal/StoreMigrations.hpp"
 
 #include <random>
 #include <sqlite3.h>

@@ -1,8 +1,8 @@
-#include "platform/store/PreferenceRows.hpp"
+#include "platform/store/internal/PreferenceRows.hpp"
 
-#include "platform/store/SqliteConnection.hpp"
-#include "platform/store/SqliteError.hpp"
-#include "platform/store/SqliteStatement.hpp"
+#include "platform/store/internal/SqliteConnection.hpp"
+#include "platform/store/internal/SqliteError.hpp"
+#include "platform/store/internal/SqliteStatement.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/store/SqliteError.hpp"
+#include "platform/store/internal/SqliteError.hpp"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
-#include "platform/store/StoreCopy.hpp"
+#include "platform/store/internal/StoreCopy.hpp"
 
-#include "platform/store/LeafPages.hpp"
-#include "platform/store/SqliteConnection.hpp"
-#include "platform/store/SqliteError.hpp"
+#include "platform/store/internal/LeafPages.hpp"
+#include "platform/store/internal/SqliteConnection.hpp"
+#include "platform/store/internal/SqliteError.hpp"
 
 #include <algorithm>
 #include <cerrno>

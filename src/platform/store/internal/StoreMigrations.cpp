@@ -1,4 +1,4 @@
-#include "platform/store/StoreMigrations.hpp"
+#include "platform/store/internal/StoreMigrations.hpp"
 
 namespace hb {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/store/SqliteStatement.hpp"
+#include "platform/store/internal/SqliteStatement.hpp"
 
-#include "platform/store/SqliteConnection.hpp"
+#include "platform/store/internal/SqliteConnection.hpp"
 
 #include <sqlite3.h>
 
