@@ -1,4 +1,5 @@
 #include "platform/store/PreferenceStore.hpp"
+#include "support/TempDir.hpp"
 
 #include <array>
 #include <cstdio>
@@ -52,8 +53,8 @@ TEST(Executable, ExitCodesOfTheCommandLine) {
 }
 
 TEST(Executable, PrefsDumpPrintsTheStoreOfTheDataFolder) {
-    auto dir = std::filesystem::temp_directory_path() / "hb_exec_prefs";
-    std::filesystem::remove_all(dir);
+    const TempDir scratch;
+    const auto& dir = scratch.path();
     {
         auto store = PreferenceStore::open(dir);
         store->setInt("money", 50000);
@@ -63,7 +64,6 @@ TEST(Executable, PrefsDumpPrintsTheStoreOfTheDataFolder) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("\"money\": 50000"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"SelectedVehicleName\": \"Mack DM600\""), std::string::npos) << run.output;
-    std::filesystem::remove_all(dir);
 }
 
 nlohmann::json readJson(const std::filesystem::path& file) {
@@ -77,9 +77,8 @@ TEST(Executable, AHeadlessRunEndsWithItsReport) {
         int exitCode;
         std::string level; // name in the report; empty when no level started
     };
-    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_runs";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TempDir scratch;
+    const auto& dir = scratch.path();
     { std::ofstream(dir / "bad.json") << R"({"steps": [{"at": 0.1, "tap": "NoSuchButton"}]})"; }
     const std::vector<Case> cases = {
         {"--level 0 --max-seconds 1", 0, "Morning Run"},
@@ -103,18 +102,15 @@ TEST(Executable, AHeadlessRunEndsWithItsReport) {
         }
         std::filesystem::remove(dir / "r.json");
     }
-    std::filesystem::remove_all(dir);
 }
 
 // A copy of the shipped assets that a test may damage.
 struct AssetCopy {
-    std::filesystem::path root;
-    explicit AssetCopy(const std::string& name)
-        : root(std::filesystem::temp_directory_path() / name) {
-        std::filesystem::remove_all(root);
+    const TempDir scratch;
+    const std::filesystem::path root = scratch.path() / "assets";
+    AssetCopy() {
         std::filesystem::copy(HB_SOURCE_DIR "/assets", root, std::filesystem::copy_options::recursive);
     }
-    ~AssetCopy() { std::filesystem::remove_all(root); }
     void write(const std::string& file, const std::string& text) const { std::ofstream(root / file) << text; }
     std::string environment() const { return "HAULBOUND_ASSETS=" + root.string(); }
 };
@@ -128,9 +124,8 @@ TEST(Executable, ARunThatCannotStartExitsWithItsCodeAndTheLocatedMessage) {
         int exitCode;
         std::vector<std::string> outputContains;
     };
-    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_refusals";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TempDir scratch;
+    const auto& dir = scratch.path();
     const std::string scenario = (dir / "s.json").string();
     const auto none = [](const AssetCopy&) {};
     const std::vector<Case> cases = {
@@ -194,7 +189,7 @@ TEST(Executable, ARunThatCannotStartExitsWithItsCodeAndTheLocatedMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const AssetCopy assets("hb_exec_assets");
+        const AssetCopy assets;
         c.damage(assets);
         const auto data = dir / "data";
         std::filesystem::remove_all(data);
@@ -209,12 +204,11 @@ TEST(Executable, ARunThatCannotStartExitsWithItsCodeAndTheLocatedMessage) {
         const nlohmann::json report = readJson(dir / "r.json");
         EXPECT_TRUE(report.is_object() && report.contains("startError")) << report.dump();
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Executable, AnOutputAskedForThatIsNotWrittenIsNoSuccess) {
-    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_outputs";
-    std::filesystem::remove_all(dir);
+    const TempDir scratch;
+    const auto& dir = scratch.path();
     struct Case {
         std::string arguments;
         std::string message;
@@ -230,13 +224,12 @@ TEST(Executable, AnOutputAskedForThatIsNotWrittenIsNoSuccess) {
         EXPECT_EQ(run.exitCode, 6) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
-    std::filesystem::remove_all(dir);
 }
 
 // A flipped bit in a stored text must not cost the report or the dump.
 TEST(Executable, TextThatIsNotUtf8IsDumpedWithReplacementCharacters) {
-    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_utf8";
-    std::filesystem::remove_all(dir);
+    const TempDir scratch;
+    const auto& dir = scratch.path();
     {
         auto store = PreferenceStore::open(dir / "data");
         store->setString("playerName", "Jos\xe9");
@@ -257,14 +250,13 @@ TEST(Executable, TextThatIsNotUtf8IsDumpedWithReplacementCharacters) {
     const nlohmann::json report = readJson(dir / "r.json");
     ASSERT_TRUE(report.is_object()) << run.output;
     EXPECT_EQ(report["store"]["playerName"], "Jos\xef\xbf\xbd");
-    std::filesystem::remove_all(dir);
 }
 
 // The whole game end to end: the driving scene, the world sections, the truck, physics, the course,
 // the rules and the store, with the autopilot at the wheel.
 TEST(Executable, TheAutopilotWinsTheFirstLevelAndItsProgressIsStored) {
-    const auto dir = std::filesystem::temp_directory_path() / "hb_exec_autopilot";
-    std::filesystem::remove_all(dir);
+    const TempDir scratch;
+    const auto& dir = scratch.path();
     GameRun run = runGame("--headless --level 0 --autopilot --max-seconds 200 --data-dir " +
                           (dir / "data").string() + " --report " + (dir / "r.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -277,7 +269,6 @@ TEST(Executable, TheAutopilotWinsTheFirstLevelAndItsProgressIsStored) {
     EXPECT_EQ(report["store"]["is_level_ + 0_passed"], 1);
     EXPECT_EQ(report["store"]["experience_0"], report["stars"]);
     EXPECT_GT(report["store"]["money"].get<int>(), 50000) << "the first win pays the level's price";
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "app/GameSession.hpp"
 
 #include "platform/store/internal/SqliteConnection.hpp"
-#include "platform/store/TempDir.hpp"
 #include "player/FreshRun.hpp"
+#include "support/TempDir.hpp"
 #include "ui/SaveWarning.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "GameFlowFixture.hpp"
 #include "platform/kit/TruckSound.hpp"
-#include "platform/store/TempDir.hpp"
 #include "platform/ui/Text.hpp"
 #include "services/MusicScript.hpp"
 #include "services/NativeController.hpp"
+#include "support/TempDir.hpp"
 #include "ui/GameMenuManager.hpp"
 #include "vehicle/TruckController.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "platform/store/internal/SqliteConnection.hpp"
 #include "platform/store/internal/SqliteStatement.hpp"
-#include "platform/store/TempDir.hpp"
 #include "player/FreshRun.hpp"
+#include "support/TempDir.hpp"
 
 #include <algorithm>
 #include <functional>

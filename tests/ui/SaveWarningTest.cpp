@@ -1,7 +1,7 @@
 #include "ui/SaveWarning.hpp"
 
-#include "platform/store/TempDir.hpp"
 #include "player/FreshRun.hpp"
+#include "support/TempDir.hpp"
 
 #include <chrono>
 #include <fstream>

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.hpp"
 
 #include "platform/core/Log.hpp"
+#include "support/TempDir.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace hb {
@@ -126,14 +126,7 @@ Bytes readBytes(const std::filesystem::path& path) {
 
 class AudioClipFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("hb_audio_clip_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-        Log::clearHistory();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { Log::clearHistory(); }
 
     std::filesystem::path write(const std::string& name, const Bytes& bytes) const {
         const auto path = dir_ / name;
@@ -142,7 +135,8 @@ protected:
         return path;
     }
 
-    std::filesystem::path dir_;
+    const TempDir scratch_;
+    const std::filesystem::path& dir_ = scratch_.path();
 };
 
 TEST(AudioClip, MemorySamplesGiveLengthChannelsAndFrequency) {

@@ -1,5 +1,7 @@
 #include "platform/core/Log.hpp"
 
+#include "support/TempDir.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -27,8 +29,8 @@ TEST(LogText, ColourTags) {
 }
 
 TEST(LogText, FileGetsPlainLinesAndHistoryCountsErrors) {
-    auto path = std::filesystem::temp_directory_path() / "hb_log_test.txt";
-    std::filesystem::remove(path);
+    const TempDir scratch;
+    const auto path = scratch.path() / "log.txt";
     Log::openFile(path.string());
     Log::clearHistory();
     std::size_t errorsBefore = Log::errorCount();

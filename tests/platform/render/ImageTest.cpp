@@ -1,6 +1,7 @@
-#include "platform/core/Log.hpp"
 #include "platform/render/Image.hpp"
-#include "platform/store/TempDir.hpp"
+
+#include "platform/core/Log.hpp"
+#include "support/TempDir.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -14,8 +15,9 @@ Image gradient(int width, int height) {
     Image image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, {static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 30), 77,
-                                  static_cast<std::uint8_t>(255 - x - y)});
+            image.setPixel(x, y,
+                           {static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 30), 77,
+                            static_cast<std::uint8_t>(255 - x - y)});
         }
     }
     return image;

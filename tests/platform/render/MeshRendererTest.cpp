@@ -4,7 +4,7 @@
 #include "platform/core/World.hpp"
 #include "platform/render/AssetFolder.hpp"
 #include "platform/render/GltfModel.hpp"
-#include "platform/store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <cstring>
 #include <fstream>

@@ -12,7 +12,7 @@
 #include "platform/render/Projector.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/TextMesh.hpp"
-#include "platform/store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <SDL.h>
 #include <filesystem>

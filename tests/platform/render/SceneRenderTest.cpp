@@ -1,7 +1,7 @@
 #include "OffscreenRendering.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/render/TextureGenerator.hpp"
-#include "platform/store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +25,8 @@ protected:
         renderer->setQuality(quality);
 
         frame.camera.position = {0.0f, 3.0f, -12.0f};
-        frame.camera.rotation = glm::quatLookAtLH(glm::normalize(glm::vec3(0.0f, -2.0f, 16.0f)), glm::vec3(0, 1, 0));
+        frame.camera.rotation =
+            glm::quatLookAtLH(glm::normalize(glm::vec3(0.0f, -2.0f, 16.0f)), glm::vec3(0, 1, 0));
         frame.sun.direction = glm::normalize(glm::vec3(1.0f, -1.3f, 0.2f));
         frame.sun.colour = {1.0f, 0.95f, 0.85f};
         frame.sun.intensity = 1.2f;
@@ -48,7 +49,8 @@ protected:
         frame.items.push_back({&crate, &blue, placed({-1.5f, 1.0f, 14.0f}, -20.0f)});
         Material& steel = material({0.7f, 0.7f, 0.72f, 1.0f});
         steel.setFloat(Material::kGlossiness, 0.6f);
-        frame.items.push_back({&mesh(MeshBuilder::cylinder(1.2f, 3.0f, 32)), &steel, placed({-2.5f, 1.5f, 2.0f})});
+        frame.items.push_back(
+            {&mesh(MeshBuilder::cylinder(1.2f, 3.0f, 32)), &steel, placed({-2.5f, 1.5f, 2.0f})});
     }
 
     static constexpr glm::vec3 kCrate{3.0f, 1.0f, 2.0f};

@@ -1,5 +1,6 @@
 #include "SceneFixture.hpp"
 #include "platform/scene/JsonFile.hpp"
+#include "support/TempDir.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -32,21 +33,17 @@ std::string nestedPath(const std::string& start, int levels) {
 class DeepNesting : public ::testing::Test {
 protected:
     DeepNesting() {
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directories(root / "resources");
         std::filesystem::copy_file(fixtures + "/ProjectSettings.json", root / "ProjectSettings.json");
         Log::clearHistory();
     }
-    ~DeepNesting() override { std::filesystem::remove_all(root); }
 
     void write(const std::string& file, const std::string& text) const { std::ofstream(root / file) << text; }
     static std::string lastError() { return Log::history().empty() ? "" : Log::history().back().text; }
 
-    // One folder per test: ctest runs them side by side.
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("hb_deep_nesting_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const TempDir scratch;
+    const std::filesystem::path& root = scratch.path();
     World world;
     std::unique_ptr<SceneManager> scenes;
     SceneManager& manager() {

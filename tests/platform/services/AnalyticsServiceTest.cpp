@@ -3,7 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
 #include "platform/store/PreferenceStore.hpp"
-#include "platform/store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/services/AdvertProvider.hpp"
-#include "platform/store/TempDir.hpp"
 #include "platform/ui/AdvertOverlay.hpp"
+#include "support/TempDir.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/services/ServiceSettings.hpp"
 
 #include "platform/core/Log.hpp"
-#include "platform/store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>

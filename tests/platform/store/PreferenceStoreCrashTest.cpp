@@ -1,5 +1,5 @@
-#include "TempDir.hpp"
 #include "platform/store/PreferenceStore.hpp"
+#include "support/TempDir.hpp"
 
 #include <chrono>
 #include <csignal>

@@ -1,5 +1,4 @@
 #include "StoreFiles.hpp"
-#include "TempDir.hpp"
 #include "Unprivileged.hpp"
 #include "platform/store/internal/DamagedFile.hpp"
 #include "platform/store/internal/SqliteConnection.hpp"

@@ -1,7 +1,7 @@
 #include "StoreFiles.hpp"
-#include "TempDir.hpp"
 #include "platform/store/internal/SqliteConnection.hpp"
 #include "platform/store/internal/SqliteStatement.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "platform/store/PreferenceStore.hpp"
 
 #include "StoreFiles.hpp"
-#include "TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,6 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/Window.hpp"
-#include "platform/store/TempDir.hpp"
 #include "platform/ui/AdvertOverlay.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -13,6 +12,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

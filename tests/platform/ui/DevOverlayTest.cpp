@@ -5,9 +5,9 @@
 #include "platform/render/GlErrors.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/Window.hpp"
-#include "platform/store/TempDir.hpp"
 #include "platform/ui/DevStats.hpp"
 #include "platform/ui/Slider.hpp"
+#include "support/TempDir.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hb-store-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "hb-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             throw std::runtime_error("cannot create a temporary folder from " + pattern);
         }
