@@ -2,6 +2,7 @@
 #include "Unprivileged.hpp"
 #include "platform/store/internal/DamagedFile.hpp"
 #include "platform/store/internal/SqliteConnection.hpp"
+#include "support/TempDir.hpp"
 
 #include <cstdlib>
 #include <functional>
