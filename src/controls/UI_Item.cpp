@@ -76,9 +76,12 @@ void UI_Item::onPointerUp(ui::PointerEvent& /*event*/) {
 }
 
 void UI_Item::update() {
+    if (!showAnim) {
+        return;
+    }
     const TouchButtonLook* look = TouchButtonLook::current();
     const float waitTime = look != nullptr ? look->pressedSeconds() : 0.0f;
-    if (showAnim && static_cast<float>(Time::time()) - startTime > waitTime) {
+    if (static_cast<float>(Time::time()) - startTime > waitTime) {
         setActive(false);
     }
 }

@@ -6,10 +6,6 @@
 #include <cstdlib>
 
 namespace hb {
-namespace {
-GameCore* current_ = nullptr;
-} // namespace
-
 GameCore::GameCore()
     : previous_(current_) {
     current_ = this;
@@ -27,17 +23,10 @@ GameCore::~GameCore() {
     current_ = previous_;
 }
 
-GameCore& GameCore::current() {
-    if (current_ == nullptr) {
-        std::fputs("haulbound: game code ran without a game core (the session or a test fixture makes one)\n",
-                   stderr);
-        std::abort();
-    }
-    return *current_;
-}
-
-bool GameCore::exists() {
-    return current_ != nullptr;
+void GameCore::missing() {
+    std::fputs("haulbound: game code ran without a game core (the session or a test fixture makes one)\n",
+               stderr);
+    std::abort();
 }
 
 std::size_t GameCore::nextSlot() {

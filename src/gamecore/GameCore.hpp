@@ -27,8 +27,13 @@ public:
     GameCore& operator=(const GameCore&) = delete;
 
     // The core of the running session or test. Game code runs only while one lives.
-    static GameCore& current();
-    static bool exists();
+    static GameCore& current() {
+        if (current_ == nullptr) {
+            missing();
+        }
+        return *current_;
+    }
+    static bool exists() { return current_ != nullptr; }
 
     // The run's one T: made on first use and ended with the core, the last made first.
     template <class T>
@@ -71,6 +76,7 @@ private:
         T value;
     };
 
+    [[noreturn]] static void missing();
     static std::size_t nextSlot();
     template <class T>
     static std::size_t slotOf() {
@@ -85,6 +91,7 @@ private:
     std::vector<bool> making_;
     std::vector<std::unique_ptr<Holder>> made_; // in the order they were made
     GameCore* previous_ = nullptr;
+    static inline GameCore* current_ = nullptr;
 };
 
 } // namespace hb
