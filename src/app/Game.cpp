@@ -17,10 +17,17 @@ const char* versionText() {
 }
 
 namespace {
-// The store, the log and the analytics file live in the data folder.
+// The store, the log and the analytics file live in the data folder. Without one (the system has no
+// user folder) the run goes on with a store in memory and no files.
 std::filesystem::path openDataFolder(const Options& options) {
-    std::filesystem::path dataDir =
-        options.dataDir.empty() ? PreferenceStore::defaultDataDir() : std::filesystem::path(options.dataDir);
+    const std::filesystem::path dataDir = options.dataDir.empty()
+                                              ? PreferenceStore::defaultDataDir()
+                                              : std::filesystem::absolute(options.dataDir);
+    if (dataDir.empty()) {
+        Log::error("progress will not be saved this run");
+        PreferenceStore::setCurrent(PreferenceStore::openInMemory());
+        return dataDir;
+    }
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
     Log::openFile((dataDir / "haulbound.log").string());

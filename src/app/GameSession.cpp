@@ -22,6 +22,7 @@
 #include "platform/render/Window.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/services/AnalyticsService.hpp"
+#include "platform/services/ServiceSettings.hpp"
 #include "platform/store/PreferenceJson.hpp"
 #include "platform/store/PreferenceStore.hpp"
 #include "platform/ui/DevOverlay.hpp"
@@ -145,6 +146,7 @@ void GameSession::createSystems() {
         input_->loadDefaultBindings(*bindings, (assets_ / "ProjectSettings.json").string() + ": keyBindings");
     }
     AssetFolder::set(assets_);
+    ServiceSettings::setCurrent(ServiceSettings::load(assets_ / ServiceSettings::fileName));
     if (window_) {
         input_->setScreenSize(window_->size(), window_->drawableSize());
         render_ = std::make_unique<RenderSystem>(*window_);

@@ -1,35 +1,22 @@
+#include "app/ShellCommand.hpp"
 #include "platform/store/PreferenceStore.hpp"
 #include "support/TempDir.hpp"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 namespace hb::test {
 namespace {
 
-struct GameRun {
-    int exitCode;
-    std::string output;
-};
+using GameRun = CommandRun;
 
 // `environment`: assignments put before the command, as a shell reads them.
 GameRun runGame(const std::string& arguments, const std::string& environment = "") {
-    std::string command = environment + " " + std::string(HB_HAULBOUND) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.append(buffer.data(), n);
-    }
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return runCommand(environment + " " + std::string(HB_HAULBOUND) + " " + arguments);
 }
 
 TEST(Executable, ExitCodesOfTheCommandLine) {

@@ -95,7 +95,7 @@ TEST(RateUsUtil, ThePromptsTextsAndTheStorePageFromTheSettings) {
     settings.packageId = "org.example.haul";
     ServiceSettings::setCurrent(settings);
     EXPECT_EQ(RateUsUtil::rateUrl(), "market://details?id=org.example.haul");
-    ServiceSettings::setCurrent(ServiceSettings::load(ServiceSettings::defaultFile));
+    ServiceSettings::setCurrent(ServiceSettings{});
 }
 
 } // namespace

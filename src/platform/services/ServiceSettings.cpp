@@ -80,7 +80,7 @@ ServiceSettings ServiceSettings::load(const std::filesystem::path& file) {
 
 const ServiceSettings& ServiceSettings::current() {
     if (!currentSlot()) {
-        currentSlot() = std::make_unique<ServiceSettings>(load(defaultFile));
+        currentSlot() = std::make_unique<ServiceSettings>();
     }
     return *currentSlot();
 }

@@ -5,8 +5,8 @@
 
 namespace hb {
 
-// How the outside services are set up for this build: read from a data file (assets/services.json)
-// rather than written into the code, so that another store or package needs no new build.
+// How the outside services are set up for this build: read from a data file (services.json in the
+// assets folder) rather than written into the code, so that another store or package needs no new build.
 //
 //   {"houseAdvert": {"enabled": true, "picture": "textures/house_advert.png"},
 //    "rating": {"storePage": "market://details", "packageId": "..."}}
@@ -14,13 +14,13 @@ namespace hb {
 // Paths are relative to the file's folder.
 class ServiceSettings {
 public:
-    static constexpr const char* defaultFile = "assets/services.json";
+    static constexpr const char* fileName = "services.json";
 
     // Missing or damaged settings are logged with the file and the entry, and read as empty:
     // adverts off, no house advert picture, no store page.
     static ServiceSettings load(const std::filesystem::path& file);
 
-    // The settings in use, loaded from defaultFile on first use unless set before.
+    // The settings in use: what the game set from its assets folder; empty (adverts off) until then.
     static const ServiceSettings& current();
     static void setCurrent(ServiceSettings settings);
 

@@ -179,10 +179,9 @@ bool PreferenceStore::reopen() {
 std::filesystem::path PreferenceStore::defaultDataDir() {
     char* path = SDL_GetPrefPath(prefOrganisation, prefApplication);
     if (!path) {
-        std::filesystem::path fallback = std::filesystem::current_path();
-        Log::error(std::string("cannot find the user's data folder (") + SDL_GetError() + "); using " +
-                   fallback.string());
-        return fallback;
+        // Not the working folder: a game started from anywhere must not scatter its files there.
+        Log::error(std::string("cannot find the user's data folder (") + SDL_GetError() + ")");
+        return {};
     }
     std::filesystem::path dataDir(path);
     SDL_free(path);

@@ -42,8 +42,8 @@ public:
     static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& dataDir);
     // A store that is never saved, for tests.
     static std::unique_ptr<PreferenceStore> openInMemory();
-    // The user's data folder for the game (created if needed); the working directory, with an
-    // error logged, when the system has none.
+    // The user's data folder for the game (created if needed); empty, with an error logged, when the
+    // system has none.
     static std::filesystem::path defaultDataDir();
 
     // The store game code uses. The app sets it once it has opened the store, and sets null at

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/services/AdvertProvider.hpp"
+#include "platform/services/ServiceSettings.hpp"
 #include "platform/ui/AdvertOverlay.hpp"
 #include "support/TempDir.hpp"
 
@@ -45,12 +46,15 @@ TEST(HouseAdvert, AShowPutsThePictureOnTheOverlayAndIsCounted) {
 }
 
 TEST(HouseAdvert, TheDefaultProviderIsTheHouseAdvertOfTheServiceSettings) {
+    const std::filesystem::path assets = HB_SOURCE_DIR "/assets";
+    ServiceSettings::setCurrent(ServiceSettings::load(assets / ServiceSettings::fileName));
     AdvertProvider::setCurrent(nullptr);
     auto* advert = dynamic_cast<HouseAdvert*>(&AdvertProvider::current());
     ASSERT_NE(advert, nullptr);
-    EXPECT_EQ(advert->picture(), std::filesystem::path("assets/textures/house_advert.png"));
-    EXPECT_TRUE(advert->isInterstitialReady())
-        << "the game's own settings and picture, from the source folder";
+    EXPECT_EQ(advert->picture(), assets / "textures/house_advert.png");
+    EXPECT_TRUE(advert->isInterstitialReady()) << "the game's own settings and picture";
+    ServiceSettings::setCurrent(ServiceSettings{});
+    AdvertProvider::setCurrent(nullptr);
 }
 
 } // namespace
