@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace hb::app {
 namespace {
@@ -32,6 +33,11 @@ const std::vector<Flag>& flags() {
         {"--data-dir", "DIR", "where the store, the log and the analytics file live"},
         {"--seed", "N", "seed of every random draw"},
         {"--prefs-dump", "", "print the store as JSON and exit"},
+        {"--fullscreen", "", "fill the screen (remembered for the next start, as the window's size is)"},
+        {"--windowed", "", "in a window"},
+        {"--size", "WxH",
+         "the window's size (headless: the picture's), e.g. 1920x1080; in a window unless --fullscreen"},
+        {"--gles", "", "draw with OpenGL ES 3.0, as phones do, instead of desktop OpenGL 3.3"},
         {"--help", "", "show this text"},
         {"--version", "", "show the version"},
     };
@@ -43,6 +49,19 @@ bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// "1280x720": both sides from 1 to 16384 (no screen or GL framebuffer is larger).
+std::optional<WindowSize> parseSize(const std::string& text) {
+    constexpr int largest = 16384;
+    const std::size_t x = text.find('x');
+    WindowSize size;
+    if (x == std::string::npos || !parseNumber(text.substr(0, x), size.width) ||
+        !parseNumber(text.substr(x + 1), size.height) || size.width < 1 || size.height < 1 ||
+        size.width > largest || size.height > largest) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 } // namespace
@@ -91,11 +110,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
              unsigned n;
              return parseNumber(v, n) && (o.seed = n, true);
          }},
+        {"--size", [&](const std::string& v) { return (o.windowSize = parseSize(v)).has_value(); }},
     };
+    bool fullscreen = false;
+    bool windowed = false;
     const std::map<std::string, bool*> switches = {
         {"--free", &o.freeRoam},       {"--test-drive", &o.testDrive}, {"--headless", &o.headless},
         {"--autopilot", &o.autopilot}, {"--prefs-dump", &o.prefsDump}, {"--help", &o.help},
-        {"--version", &o.version},
+        {"--version", &o.version},     {"--fullscreen", &fullscreen},  {"--windowed", &windowed},
+        {"--gles", &o.gles},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -131,6 +154,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--level, --free and --test-drive exclude each other";
     } else if (o.screenshotAt && o.screenshot.empty()) {
         result.error = "--at goes with --screenshot";
+    } else if (fullscreen && windowed) {
+        result.error = "--fullscreen and --windowed exclude each other";
+    } else if (fullscreen || windowed || o.windowSize) {
+        o.fullscreen = fullscreen;
     }
     return result;
 }

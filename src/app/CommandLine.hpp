@@ -6,6 +6,11 @@
 
 namespace hb::app {
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
 // What the command line asks of a run. A player and a test use the same flags.
 struct Options {
     std::optional<int> level;
@@ -22,6 +27,9 @@ struct Options {
     std::string dataDir;
     std::optional<unsigned> seed;
     bool prefsDump = false;
+    std::optional<bool> fullscreen; // --fullscreen or --windowed; otherwise as the last run left it
+    std::optional<WindowSize> windowSize;
+    bool gles = false;
     bool help = false;
     bool version = false;
 };

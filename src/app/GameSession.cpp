@@ -7,6 +7,7 @@
 #include "app/PhysicsStepTimer.hpp"
 #include "app/ScenarioRunner.hpp"
 #include "app/StoreCommitter.hpp"
+#include "app/WindowMemory.hpp"
 #include "gamecore/GameCore.hpp"
 #include "gamecore/Registry.hpp"
 #include "gameflow/GameManager.hpp"
@@ -105,14 +106,28 @@ bool GameSession::openWindow() {
     }
     Window::Settings settings;
     settings.offscreen = options_.headless;
+    settings.gles = options_.gles;
+    if (remembersWindow()) {
+        settings = windowMemory::recall(PreferenceStore::current(), settings);
+        settings.icon = assets_ / "icons/256x256.png";
+    }
+    if (options_.windowSize) {
+        settings.size = {options_.windowSize->width, options_.windowSize->height};
+    }
+    settings.fullscreen = options_.fullscreen.value_or(settings.fullscreen);
     Window::OpenResult opened = Window::open(settings);
     if (!opened.window) {
-        std::fprintf(stderr, "haulbound: cannot open a window with OpenGL 3.3: %s\n", opened.error.c_str());
+        std::fprintf(stderr, "haulbound: cannot open a window with %s: %s\n",
+                     options_.gles ? "OpenGL ES 3.0" : "OpenGL 3.3", opened.error.c_str());
         Log::error("no window: " + opened.error);
         return false;
     }
     window_ = std::move(opened.window);
     return true;
+}
+
+bool GameSession::remembersWindow() const {
+    return !options_.headless;
 }
 
 void GameSession::createSystems() {
@@ -198,6 +213,9 @@ int GameSession::run() {
     const double realTime =
         options_.headless ? static_cast<double>(frames_) * headlessFrameTime
                           : std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (window_ && remembersWindow()) {
+        windowMemory::remember(PreferenceStore::current(), window_->placement());
+    }
     const bool reportWritten = options_.report.empty() || report(realTime).write(options_.report);
     return static_cast<int>(outcome(reportWritten));
 }

@@ -46,6 +46,8 @@ public:
 
 private:
     bool openWindow();
+    // A window the player sees opens where the last one closed; headless pictures keep their size.
+    bool remembersWindow() const;
     void createSystems();
     // Loads the level the command line asks for; what stops it is printed and kept for the report.
     ExitCode startLevel();

@@ -22,6 +22,31 @@ TEST(CommandLine, Flags) {
     EXPECT_EQ(r.options.dataDir, "d");
 }
 
+// The window flags say only what they name; the rest stays as the last run left it.
+TEST(CommandLine, WindowFlags) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<bool> fullscreen;
+        int width;
+        int height;
+    };
+    const std::vector<Case> cases = {
+        {{}, std::nullopt, 0, 0},
+        {{"--fullscreen"}, true, 0, 0},
+        {{"--windowed"}, false, 0, 0},
+        {{"--size", "1024x768"}, false, 1024, 768},
+        {{"--size=720x1280", "--fullscreen"}, true, 720, 1280},
+    };
+    for (const Case& c : cases) {
+        const auto r = parseCommandLine(c.args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.fullscreen, c.fullscreen);
+        EXPECT_EQ(r.options.windowSize ? r.options.windowSize->width : 0, c.width);
+        EXPECT_EQ(r.options.windowSize ? r.options.windowSize->height : 0, c.height);
+    }
+    EXPECT_TRUE(parseCommandLine({"--gles"}).options.gles);
+}
+
 TEST(CommandLine, Errors) {
     struct Case {
         std::vector<std::string> args;
@@ -36,6 +61,12 @@ TEST(CommandLine, Errors) {
         {{"--free", "--level", "1"}, "--level, --free and --test-drive exclude each other"},
         {{"--at", "3"}, "--at goes with --screenshot"},
         {{"--headless=1"}, "unknown flag \"--headless=1\""},
+        {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed exclude each other"},
+        {{"--size", "1280"}, "bad value for --size: \"1280\""},
+        {{"--size", "0x720"}, "bad value for --size: \"0x720\""},
+        {{"--size", "1280x-720"}, "bad value for --size: \"1280x-720\""},
+        {{"--size", "99999x720"}, "bad value for --size: \"99999x720\""},
+        {{"--size", "1280x720x3"}, "bad value for --size: \"1280x720x3\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseCommandLine(c.args).error, c.error);

@@ -9,8 +9,10 @@
 namespace hb {
 namespace {
 
-// Kept to what OpenGL ES 3.0 also has: switching to "#version 300 es" is the whole port.
-constexpr std::string_view kVersion = "#version 330 core\n";
+// Kept to what OpenGL ES 3.0 also has: the version line is all that differs between the two.
+std::string_view versionLine() {
+    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+}
 constexpr std::string_view kFragmentPrelude = R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -36,13 +38,14 @@ std::string programLog(GLuint program) {
 }
 
 [[noreturn]] void fail(std::string_view name, std::string_view stage, const std::string& log) {
-    const std::string message = "Shader '" + std::string(name) + "' " + std::string(stage) + " failed: " + log;
+    const std::string message =
+        "Shader '" + std::string(name) + "' " + std::string(stage) + " failed: " + log;
     Log::error(message);
     throw std::runtime_error(message);
 }
 
 GLuint compile(std::string_view name, GLenum stage, std::string_view prelude, std::string_view source) {
-    const std::string text = std::string(kVersion) + std::string(prelude) + std::string(source);
+    const std::string text = std::string(versionLine()) + std::string(prelude) + std::string(source);
     const char* pointer = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &pointer, nullptr);
@@ -84,10 +87,16 @@ ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSourc
     }
 }
 
-ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
+ShaderProgram::~ShaderProgram() {
+    glDeleteProgram(program_);
+}
 
-void ShaderProgram::use() const { glUseProgram(program_); }
+void ShaderProgram::use() const {
+    glUseProgram(program_);
+}
 
-int ShaderProgram::location(const char* uniform) const { return glGetUniformLocation(program_, uniform); }
+int ShaderProgram::location(const char* uniform) const {
+    return glGetUniformLocation(program_, uniform);
+}
 
 } // namespace hb

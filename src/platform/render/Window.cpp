@@ -1,9 +1,11 @@
 #include "platform/render/Window.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/render/Image.hpp"
 #include "platform/render/RenderTarget.hpp"
 
 #include <SDL.h>
+#include <algorithm>
 #include <epoxy/gl.h>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,9 @@
 namespace hb {
 namespace {
 
-constexpr int kRequiredGlVersion = 33; // 3.3, as epoxy counts
+// As epoxy counts: 3.3 on the desktop, 3.0 for OpenGL ES.
+constexpr int kRequiredGlVersion = 33;
+constexpr int kRequiredGlesVersion = 30;
 
 // Mesa loads its driver with the first context and unloads it with the last. Keeping it resident spares
 // reloading it for every window and keeps the driver's own allocations visible to the leak checker,
@@ -38,6 +42,36 @@ std::string sdlError(std::string_view what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+// A remembered position is used only while some display still shows the window's title bar.
+bool onSomeDisplay(glm::ivec2 position, glm::ivec2 size) {
+    const SDL_Rect titleBar{position.x, position.y, std::max(size.x, 1), 32};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        SDL_Rect overlap;
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 &&
+            SDL_IntersectRect(&titleBar, &bounds, &overlap) && overlap.w >= 64) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void setIcon(SDL_Window* window, const std::filesystem::path& file) {
+    const std::optional<Image> icon = Image::load(file.string());
+    if (!icon) {
+        return; // logged
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon->data()), icon->width(),
+                                           icon->height(), 32, icon->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::warning(sdlError("Cannot use the window icon " + file.string()));
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 } // namespace
 
 struct Window::Impl {
@@ -45,6 +79,8 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool offscreen = false;
+    bool gles = false;
+    Placement placement;
     std::unique_ptr<RenderTarget> offscreenTarget;
     struct Listener {
         ListenerId id;
@@ -83,9 +119,11 @@ Window::OpenResult Window::open(const Settings& settings) {
     // Without a display SDL may fall back to its offscreen driver even when a window was asked for.
     impl->offscreen = settings.offscreen || std::string_view(driver != nullptr ? driver : "") == "offscreen";
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    impl->gles = settings.gles;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        settings.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -96,27 +134,39 @@ Window::OpenResult Window::open(const Settings& settings) {
     flags |= flagIf(settings.resizable, SDL_WINDOW_RESIZABLE);
     flags |= flagIf(impl->offscreen, SDL_WINDOW_HIDDEN);
     flags |= flagIf(settings.fullscreen, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    settings.size.x, settings.size.y, flags);
+    const glm::ivec2 size = glm::max(settings.size, glm::ivec2(1));
+    glm::ivec2 position{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    if (settings.position && onSomeDisplay(*settings.position, size)) {
+        position = *settings.position;
+    }
+    impl->window = SDL_CreateWindow(settings.title.c_str(), position.x, position.y, size.x, size.y, flags);
     if (impl->window == nullptr) {
         return {nullptr, sdlError("Cannot open a window")};
     }
+    if (!settings.icon.empty()) {
+        setIcon(impl->window, settings.icon);
+    }
+    const std::string_view wanted = settings.gles ? "OpenGL ES 3.0" : "OpenGL 3.3";
     impl->context = SDL_GL_CreateContext(impl->window);
     if (impl->context == nullptr) {
-        return {nullptr, sdlError("Cannot create an OpenGL 3.3 core context")};
+        return {nullptr, sdlError("Cannot create an " + std::string(wanted) + " context")};
     }
-    if (epoxy_gl_version() < kRequiredGlVersion) {
-        return {nullptr, "OpenGL 3.3 is needed, this system offers " +
+    if (epoxy_is_desktop_gl() == settings.gles ||
+        epoxy_gl_version() < (settings.gles ? kRequiredGlesVersion : kRequiredGlVersion)) {
+        return {nullptr, std::string(wanted) + " is needed, this system offers " +
                              std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION)))};
     }
     keepGlDriversLoaded();
-    Log::info("OpenGL " + std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " on " +
+    Log::info(std::string(settings.gles ? "" : "OpenGL ") +
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + driver + " video" +
               (impl->offscreen ? ", offscreen)" : ")"));
 
     std::unique_ptr<Window> window(new Window(std::move(impl)));
     window->setVsync(settings.vsync);
     window->matchOffscreenTarget();
+    window->impl_->placement.size = size;
+    window->notePlacement();
     return {std::move(window), {}};
 }
 
@@ -143,6 +193,7 @@ glm::ivec2 Window::drawableSize() const {
 void Window::setSize(glm::ivec2 size) {
     SDL_SetWindowSize(impl_->window, size.x, size.y);
     matchOffscreenTarget();
+    notePlacement();
 }
 
 bool Window::fullscreen() const {
@@ -168,6 +219,28 @@ bool Window::setVsync(bool vsync) {
 
 bool Window::offscreen() const {
     return impl_->offscreen;
+}
+
+bool Window::gles() const {
+    return impl_->gles;
+}
+
+Window::Placement Window::placement() const {
+    Placement placement = impl_->placement;
+    placement.fullscreen = fullscreen();
+    return placement;
+}
+
+void Window::notePlacement() {
+    const Uint32 flags = SDL_GetWindowFlags(impl_->window);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                  SDL_WINDOW_MINIMIZED)) != 0) {
+        return; // what the window goes back to stays as it was
+    }
+    glm::ivec2 position;
+    SDL_GetWindowSize(impl_->window, &impl_->placement.size.x, &impl_->placement.size.y);
+    SDL_GetWindowPosition(impl_->window, &position.x, &position.y);
+    impl_->placement.position = position;
 }
 
 glm::vec2 Window::pixelsPerUnit() const {
@@ -215,6 +288,10 @@ void Window::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             matchOffscreenTarget();
+        }
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_MOVED) {
+            notePlacement();
         }
         break;
     case SDL_KEYDOWN: {

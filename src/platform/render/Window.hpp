@@ -1,16 +1,19 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 union SDL_Event;
 
 namespace hb {
 
-// The game's window and its OpenGL 3.3 core context. Offscreen, there is no visible window: frames go
-// to a framebuffer of the window's own, sized like the window, which screenshots read back.
+// The game's window and its OpenGL 3.3 core context (or OpenGL ES 3.0, what phones have). Offscreen,
+// there is no visible window: frames go to a framebuffer of the window's own, sized like the window,
+// which screenshots read back.
 // The window owns the system's event queue: pumpEvents() takes the pending events once a frame and
 // hands each to the listeners (input, screenshots), after acting on those that concern the window.
 class Window {
@@ -21,10 +24,21 @@ public:
     struct Settings {
         std::string title = "Haulbound";
         glm::ivec2 size{1280, 720}; // window units
+        // Top-left corner on the desktop; centred when empty or when no display shows it any more.
+        std::optional<glm::ivec2> position;
         bool fullscreen = false;
         bool vsync = true;
         bool resizable = true;
-        bool offscreen = false; // needs no display (SDL's offscreen video driver)
+        bool offscreen = false;     // needs no display (SDL's offscreen video driver)
+        bool gles = false;          // an OpenGL ES 3.0 context instead of desktop OpenGL 3.3
+        std::filesystem::path icon; // a PNG; none when empty
+    };
+    // Where the window is, to open it there again: the size and position it has when not fullscreen
+    // (kept while it is fullscreen), and whether it is.
+    struct Placement {
+        glm::ivec2 size{0};
+        std::optional<glm::ivec2> position; // empty until the window has been seen outside fullscreen
+        bool fullscreen = false;
     };
     struct OpenResult {
         std::unique_ptr<Window> window;
@@ -44,6 +58,9 @@ public:
     bool setFullscreen(bool fullscreen);
     bool setVsync(bool vsync);
     bool offscreen() const;
+    // The context is OpenGL ES.
+    bool gles() const;
+    Placement placement() const;
 
     // Pixels per window unit along each axis (2 on a typical high-density screen). Pointer positions
     // arrive in window units; the picture is drawn in pixels.
@@ -53,8 +70,8 @@ public:
     // being called.
     ListenerId addEventListener(EventListener listener);
     void removeEventListener(ListenerId id);
-    // Takes every pending event: follows resizes, toggles fullscreen on F11 and Alt+Enter, notes a
-    // close request, and hands each event to the listeners.
+    // Takes every pending event: follows moves and resizes, toggles fullscreen on F11 and Alt+Enter,
+    // notes a close request, and hands each event to the listeners.
     void pumpEvents();
     // The player closed the window (or the system asked the game to quit).
     bool closeRequested() const;
@@ -68,6 +85,7 @@ private:
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
     void matchOffscreenTarget();
+    void notePlacement();
     void handle(const SDL_Event& event);
 
     std::unique_ptr<Impl> impl_;

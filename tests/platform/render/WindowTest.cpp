@@ -46,6 +46,36 @@ TEST(Window, OffscreenDrawsAtItsSizeAndFollowsResizes) {
     window.present();
 }
 
+TEST(Window, ThePlacementKeepsTheWindowedSizeWhileFullscreen) {
+    Window::OpenResult opened = Window::open(offscreen({400, 300}));
+    ASSERT_TRUE(opened.window) << opened.error;
+    Window& window = *opened.window;
+    window.setSize({500, 320});
+    EXPECT_EQ(window.placement().size, glm::ivec2(500, 320));
+    EXPECT_FALSE(window.placement().fullscreen);
+    ASSERT_TRUE(window.setFullscreen(true));
+    window.pumpEvents();
+    EXPECT_TRUE(window.placement().fullscreen);
+    EXPECT_EQ(window.placement().size, glm::ivec2(500, 320)) << "what leaving fullscreen goes back to";
+    ASSERT_TRUE(window.setFullscreen(false));
+    window.pumpEvents();
+    EXPECT_FALSE(window.placement().fullscreen);
+}
+
+TEST(Window, AnOpenGlEsContextDrawsTheSameFrame) {
+    Window::Settings settings = offscreen({64, 32});
+    settings.gles = true;
+    Window::OpenResult opened = Window::open(settings);
+    ASSERT_TRUE(opened.window) << opened.error;
+    EXPECT_TRUE(opened.window->gles());
+    Renderer renderer(*opened.window);
+    RenderFrame frame;
+    frame.camera.clear = CameraView::Clear::Colour;
+    frame.camera.clearColour = {0.0f, 0.0f, 1.0f};
+    renderer.render(frame);
+    EXPECT_EQ(Screenshot::capture(*opened.window).pixel(10, 10), glm::u8vec4(0, 0, 255, 255));
+}
+
 // Resident memory of this process, in MiB.
 double residentMiB() {
     std::ifstream statm("/proc/self/statm");
