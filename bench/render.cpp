@@ -1,5 +1,6 @@
 // Frames per second and draw calls of a small driving scene (a 1 km height-field terrain, a box truck
-// on four wheels, fifty trees, sun shadows) at 1280 x 720, next to a frame that only clears.
+// on four wheels, fifty trees, sun shadows) at 1280 x 720, at render scales of 100 % and 50 % of the
+// pixels, next to a frame that only clears.
 #include "platform/core/Runtime.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/HeightField.hpp"
@@ -90,7 +91,7 @@ void buildDrivingScene() {
     }
 }
 
-void runFrames(benchmark::State& state, bool scene) {
+void runFrames(benchmark::State& state, bool scene, float renderScale) {
     std::unique_ptr<hb::Window> window = openWindow();
     if (!window) {
         state.SkipWithError("no OpenGL 3.3 window");
@@ -101,6 +102,7 @@ void runFrames(benchmark::State& state, bool scene) {
         hb::World world;
         world.addSystem(system);
         hb::QualitySettings::setQualityLevel(scene ? 4 : 0);
+        hb::QualitySettings::setRenderScale(renderScale);
         if (scene) {
             buildDrivingScene();
         } else {
@@ -119,19 +121,21 @@ void runFrames(benchmark::State& state, bool scene) {
         state.counters["draw_calls"] = system.stats().drawCalls;
         state.counters["material_changes"] = system.stats().materialChanges;
         state.counters["triangles"] = system.stats().triangles;
+        state.counters["scene_pixels"] = static_cast<double>(system.stats().scenePixels);
         world.removeSystem(system);
     }
 }
 
 void BM_EmptyClearOnlyFrame(benchmark::State& state) {
-    runFrames(state, false);
+    runFrames(state, false, 1.0f);
 }
+// The argument: the render scale in per cent of the screen's pixels.
 void BM_DrivingSceneFrame(benchmark::State& state) {
-    runFrames(state, true);
+    runFrames(state, true, static_cast<float>(state.range(0)) / 100.0f);
 }
 
 BENCHMARK(BM_EmptyClearOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DrivingSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrivingSceneFrame)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -174,7 +174,7 @@ void GameSession::createSystems() {
         if (!options_.headless) {
             overlay_ = std::make_unique<ui::DevOverlay>(dataDir_);
             ui_->setDevOverlay(overlay_.get());
-            input_->openDevices();
+            input_->openDevices(dataDir_.empty() ? dataDir_ : dataDir_ / "gamecontrollerdb.txt");
         }
         window_->addEventListener([this](const SDL_Event& event) {
             if (overlay_ && overlay_->handleEvent(event)) {
@@ -229,7 +229,8 @@ ExitCode GameSession::startLevel() {
         return refuse(ExitCode::CommandLine, "nothing to start (see the error above)");
     }
     // The level's world sections load in its first frame; their files are parsed meanwhile.
-    for (const auto section : std::views::split(std::string_view(GameManager::instance().concreteScene), ',')) {
+    for (const auto section :
+         std::views::split(std::string_view(GameManager::instance().concreteScene), ',')) {
         scenes_->prefetch(std::string_view(section.begin(), section.end()));
     }
     if (scenes_->loadSceneNow(scene) == nullptr) {

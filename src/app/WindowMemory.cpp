@@ -2,6 +2,8 @@
 
 #include "platform/store/PreferenceStore.hpp"
 
+#include <limits>
+
 namespace hb::app::windowMemory {
 namespace {
 
@@ -16,20 +18,19 @@ constexpr int largest = 16384;
 // Further than any desktop of screens reaches.
 constexpr int farthest = 1 << 20;
 
-bool possibleSide(int side) {
-    return side >= smallest && side <= largest;
-}
-
 } // namespace
 
-Window::Settings recall(const PreferenceStore& store, Window::Settings settings) {
-    const glm::ivec2 size{store.getInt(widthKey), store.getInt(heightKey)};
-    if (possibleSide(size.x) && possibleSide(size.y)) {
+Window::Settings recall(PreferenceStore& store, Window::Settings settings) {
+    const glm::ivec2 size{store.getIntWithin(widthKey, smallest, largest, 0),
+                          store.getIntWithin(heightKey, smallest, largest, 0)};
+    if (size.x != 0 && size.y != 0) {
         settings.size = size;
     }
     if (store.hasKey(xKey) && store.hasKey(yKey)) {
-        const glm::ivec2 position{store.getInt(xKey), store.getInt(yKey)};
-        if (std::abs(position.x) < farthest && std::abs(position.y) < farthest) {
+        constexpr int none = std::numeric_limits<int>::min();
+        const glm::ivec2 position{store.getIntWithin(xKey, -farthest, farthest, none),
+                                  store.getIntWithin(yKey, -farthest, farthest, none)};
+        if (position.x != none && position.y != none) {
             settings.position = position;
         }
     }

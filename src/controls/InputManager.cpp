@@ -1,11 +1,13 @@
 #include "controls/InputManager.hpp"
 
+#include "controls/SteeringResponse.hpp"
 #include "controls/TiltSensor.hpp"
 #include "gamecore/GameCore.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/input/InputSystem.hpp"
 #include "player/GameSettings.hpp"
 
 #include <array>
@@ -22,7 +24,7 @@ namespace {
 
 using controlType = GameSettings::controlType;
 
-constexpr float rollSmoothTime = 0.1f;
+using SteeringInput = PlayerOptions::SteeringInput;
 
 // Target steering of a device rolled by degrees: gentle up to 25 degrees, full at 42.
 float tiltTarget(float degrees) {
@@ -89,27 +91,32 @@ float InputManager::getGyroRoll() {
 }
 
 void InputManager::doKeyboardInput() {
-    static const std::array<std::pair<Key, bool ControlState::*>, 4> keys{{
-        {Key::W, &ControlState::gasPedal},
-        {Key::S, &ControlState::reversePedal},
-        {Key::A, &ControlState::leftButton},
-        {Key::D, &ControlState::rightButton},
+    static const std::array<std::pair<InputAction, bool ControlState::*>, 4> actions{{
+        {InputAction::Gas, &ControlState::gasPedal},
+        {InputAction::Reverse, &ControlState::reversePedal},
+        {InputAction::Left, &ControlState::leftButton},
+        {InputAction::Right, &ControlState::rightButton},
     }};
     ControlState& state = controls();
-    for (const auto& [key, flag] : keys) {
-        if (Input::getKey(key)) {
+    for (const auto& [action, flag] : actions) {
+        if (Input::getButton(action)) {
             state.*flag = true;
-        } else if (Input::getKeyUp(key)) {
+        } else if (Input::getButtonUp(action)) {
             state.*flag = false;
         }
     }
 }
 
 // Cleared when the scene is created rather than on the first frame, so that a night level's truck,
-// which switches its headlights on in its own first frame, always comes after.
+// which switches its headlights on in its own first frame, always comes after. A level's keys are the
+// ones stored now, also when something other than the settings page changed them.
 void InputManager::awake() {
     controls().pause = false;
     controls().frontLights = false;
+    smoothedRoll = controls().roll;
+    if (InputSystem* input = InputSystem::current()) {
+        input->reloadBindings();
+    }
 }
 
 void InputManager::update() {
@@ -118,24 +125,39 @@ void InputManager::update() {
     state.forward = state.gasPedal ? 1.0f : 0.0f;
     state.reverse = state.reversePedal ? 1.0f : 0.0f;
 
+    // A gamepad's stick steers as far as it is pushed, whatever the control type.
+    const float stick = steeringResponse::stick(Input::getGamepadAxis(GamepadAxis::LeftX),
+                                                PlayerOptions::steering(SteeringInput::Stick));
     const controlType type = GameSettings::getControlType();
     if (type == controlType::SWheel) {
-        turnWheelFromButtons();
+        turnWheel(stick);
     }
     mRoll = buttonTarget(state);
     const bool tilting = type == controlType::Gyro && TiltSensor::enabled();
     if (tilting) {
-        mRoll = tiltTarget(getGyroRoll());
+        mRoll =
+            tiltTarget(steeringResponse::tilt(getGyroRoll(), PlayerOptions::steering(SteeringInput::Tilt)));
     }
     if (Input::touchCount() == 0) {
         refreshButtonValues();
     }
-    if (type == controlType::LRButtons || tilting) {
-        state.roll = math::smoothDamp(state.roll, mRoll, rollVelocity, rollSmoothTime, Time::deltaTime());
+    if (type == controlType::SWheel) {
+        smoothedRoll = state.roll; // the wheel writes roll; buttons mode goes on from there
+        return;
+    }
+    if (stick != 0.0f) {
+        state.roll = smoothedRoll = stick;
+        rollVelocity = 0;
+    } else if (type == controlType::LRButtons || tilting) {
+        const PlayerOptions::Steering keyboard = PlayerOptions::steering(SteeringInput::Keyboard);
+        const float time =
+            tilting ? steeringResponse::keyboardSmoothTime : steeringResponse::keyboardTime(keyboard);
+        smoothedRoll = math::smoothDamp(smoothedRoll, mRoll, rollVelocity, time, Time::deltaTime());
+        state.roll = tilting ? smoothedRoll : steeringResponse::withDeadZone(smoothedRoll, keyboard.deadZone);
     }
 }
 
-void InputManager::turnWheelFromButtons() {
+void InputManager::turnWheel(float stick) {
     SteeringWheel* wheel = steeringWheel.get();
     if (wheel == nullptr) {
         if (!reportedMissingWheel) {
@@ -146,7 +168,9 @@ void InputManager::turnWheelFromButtons() {
         return;
     }
     const ControlState& state = controls();
-    if (state.leftButton != state.rightButton) {
+    if (stick != 0.0f) {
+        wheel->setAngle(stick * wheel->maxAngle);
+    } else if (state.leftButton != state.rightButton) {
         wheel->setAngle(state.leftButton ? -wheel->maxAngle : wheel->maxAngle);
     } else if (!wheel->wheeling()) {
         wheel->setAngle(0);

@@ -27,7 +27,8 @@ public:
     // The device's roll in degrees, -180..180.
     static float getGyroRoll();
 
-    // W, S, A, D: gas, reverse, left, right.
+    // The keys (and gamepad buttons) bound to gas, reverse, left and right: W, S, A, D unless the
+    // player chose others.
     void doKeyboardInput();
 
     void awake() override;
@@ -36,10 +37,12 @@ public:
     HB_FIELD(Handle<SteeringWheel>, steeringWheel, {}); // required in steering-wheel mode
 
 private:
-    void turnWheelFromButtons();
+    // To the stick's angle, else a button's end, else (not dragged) back to the middle.
+    void turnWheel(float stick);
 
     float rollVelocity = 0;
     float mRoll = 0;
+    float smoothedRoll = 0; // roll before the keyboard's dead zone
     bool reportedMissingWheel = false;
 };
 

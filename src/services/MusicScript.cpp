@@ -26,6 +26,9 @@ void MusicScript::awake() {
     // A copy's object falls quiet at once, so its track never sounds over the music.
     if (instance_.claim(*this, {&AudioSource::staticType()})) {
         audioSource_ = getComponent<AudioSource>();
+        if (AudioSource* source = audioSource_.get()) {
+            source->setGroup(SoundGroup::Music); // the player's music volume
+        }
     }
 }
 

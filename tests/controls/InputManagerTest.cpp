@@ -1,5 +1,6 @@
 #include "ControlsFixture.hpp"
 #include "controls/SteeringWheel.hpp"
+#include "player/PlayerOptions.hpp"
 
 #include <cmath>
 #include <functional>
@@ -219,6 +220,79 @@ TEST_F(InputManagerTest, TiltModeWithoutAccelerometerSteersFromButtons) {
     holdKey(Key::D, true);
     frames(60);
     EXPECT_EQ(InputManager::controls().roll, 0.0f) << "the buttons move roll only in button mode";
+}
+
+// The player's steering options: each input answers as set, at once; the defaults answer as before.
+TEST_F(InputManagerTest, TheSteeringOptionsShapeEachInput) {
+    using Input_ = PlayerOptions::SteeringInput;
+    addManager(controlType::LRButtons);
+    const auto rollAfter = [&](int count) {
+        frames(count);
+        return InputManager::controls().roll;
+    };
+
+    // Keyboard: twice as sensitive settles twice as fast; a dead zone swallows a short tap.
+    holdKey(Key::A, true);
+    const float normal = rollAfter(2);
+    holdKey(Key::A, false);
+    rollAfter(40);
+    PlayerOptions::setSteering(Input_::Keyboard, {2.0f, 0.0f});
+    holdKey(Key::A, true);
+    EXPECT_LT(rollAfter(2), normal - 0.1f);
+    holdKey(Key::A, false);
+    rollAfter(40);
+    PlayerOptions::setSteering(Input_::Keyboard, {1.0f, 0.3f});
+    holdKey(Key::A, true);
+    EXPECT_EQ(rollAfter(1), 0.0f) << "a tap of one frame stays inside the dead zone";
+    EXPECT_NEAR(rollAfter(40), -1.0f, 1e-3f) << "held, full lock as ever";
+    holdKey(Key::A, false);
+    rollAfter(40);
+
+    // Stick: deflection steers as far as it goes, past its dead zone, along the sensitivity's curve.
+    input.gamepadConnected(4);
+    struct StickCase {
+        float deflection;
+        PlayerOptions::Steering steering;
+        float roll;
+    };
+    const StickCase sticks[] = {
+        {0.1f, {1.0f, 0.15f}, 0.0f}, {1.0f, {1.0f, 0.15f}, 1.0f}, {-0.575f, {1.0f, 0.15f}, -0.5f},
+        {0.25f, {2.0f, 0.0f}, 0.5f}, {0.5f, {0.5f, 0.0f}, 0.25f},
+    };
+    for (const StickCase& c : sticks) {
+        PlayerOptions::setSteering(Input_::Stick, c.steering);
+        input.gamepadAxis(4, GamepadAxis::LeftX, c.deflection);
+        EXPECT_NEAR(rollAfter(1), c.roll, 1e-4f)
+            << c.deflection << " at sensitivity " << c.steering.sensitivity;
+    }
+    input.gamepadAxis(4, GamepadAxis::LeftX, 0.0f);
+
+    // Tilt: full lock comes sooner with a higher sensitivity; a dead zone reads a slight tilt as level.
+    addManager(controlType::Gyro);
+    struct TiltCase {
+        float degrees;
+        PlayerOptions::Steering steering;
+        float roll;
+    };
+    const TiltCase tilts[] = {
+        {20, {1.0f, 0.0f}, -20.0f / 75.0f},
+        {21, {2.0f, 0.0f}, -1.0f},
+        {8, {1.0f, 0.2f}, 0.0f},
+        {-42, {1.0f, 0.2f}, 1.0f},
+    };
+    for (const TiltCase& c : tilts) {
+        PlayerOptions::setSteering(Input_::Tilt, c.steering);
+        tiltDevice(c.degrees);
+        EXPECT_NEAR(rollAfter(60), c.roll, 1e-3f) << c.degrees << " degrees";
+    }
+}
+
+TEST_F(InputManagerTest, TheStickTurnsTheOnScreenWheel) {
+    addManager(controlType::SWheel).steeringWheel = &addWheel(90);
+    input.gamepadConnected(4);
+    input.gamepadAxis(4, GamepadAxis::LeftX, -1.0f);
+    frames(1);
+    EXPECT_NEAR(InputManager::controls().roll, -1.0f, 1e-4f);
 }
 
 } // namespace

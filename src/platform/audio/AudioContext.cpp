@@ -39,7 +39,7 @@ std::unique_ptr<AudioContext> AudioContext::openSilent() {
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                  ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT,
-                                 ALC_SHORT_SOFT,
+                                 ALC_FLOAT_SOFT, // 16-bit output would be dithered: never quite silent
                                  ALC_FREQUENCY,
                                  SilentMixer::frequency,
                                  0};

@@ -28,6 +28,8 @@ public:
     // OpenAL calls act on the current context; every user makes this one current first.
     void makeCurrent();
     bool isSilent() const { return mixer_ != nullptr; }
+    // The silent output's mixer; null on speakers.
+    SilentMixer* silentMixer() { return mixer_.get(); }
     const std::string& outputName() const { return outputName_; }
 
     // 0 when every source is in use (logged once).

@@ -55,4 +55,9 @@ std::size_t AudioDevice::sourcesInUse() const {
     return context_ ? context_->sourcesInUse() : 0;
 }
 
+std::optional<float> AudioDevice::takeOutputPeak() {
+    SilentMixer* mixer = context_ ? context_->silentMixer() : nullptr;
+    return mixer != nullptr ? std::optional<float>(mixer->takePeak()) : std::nullopt;
+}
+
 } // namespace hb

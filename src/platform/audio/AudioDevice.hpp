@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace hb {
@@ -39,6 +40,9 @@ public:
     std::string outputName() const;
     // Sources held by voices and their one-shots right now.
     std::size_t sourcesInUse() const;
+    // Silent output only: how loud the mix was since the last call, 0..1 (see SilentMixer); empty
+    // on speakers, whose mix the device never sees.
+    std::optional<float> takeOutputPeak();
 
     AudioListener& listener() { return listener_; }
 

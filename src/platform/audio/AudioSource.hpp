@@ -40,6 +40,8 @@ public:
     float pitch() const { return voice_.pitch(); }
     void setLoop(bool loop) { voice_.setLoop(loop); }
     bool loop() const { return voice_.loop(); }
+    void setGroup(SoundGroup group) { voice_.setGroup(group); }
+    SoundGroup group() const { return voice_.group(); }
     void setSpatial(bool spatial);
     bool spatial() const { return voice_.spatial(); }
 

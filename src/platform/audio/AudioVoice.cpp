@@ -15,6 +15,12 @@ ALint sourceState(ALuint source) {
     return state;
 }
 
+// Every voice alive, so that a change of the player's volumes reaches them all at once.
+std::vector<const AudioVoice*>& liveVoices() {
+    static std::vector<const AudioVoice*> voices;
+    return voices;
+}
+
 } // namespace
 
 template <class Action>
@@ -27,9 +33,12 @@ void AudioVoice::forEachSource(Action action) const {
     }
 }
 
-AudioVoice::AudioVoice() = default;
+AudioVoice::AudioVoice() {
+    liveVoices().push_back(this);
+}
 
 AudioVoice::~AudioVoice() {
+    std::erase(liveVoices(), this);
     if (const auto context = liveContext()) {
         context->releaseSource(source_);
         for (const OneShot& shot : oneShots_) {
@@ -109,7 +118,7 @@ void AudioVoice::playOneShot(const AudioClip& clip, float volumeScale) {
         return;
     }
     oneShots_.push_back({source, clip, std::max(volumeScale, 0.0f)});
-    alSourcef(source, AL_GAIN, volume_ * oneShots_.back().volumeScale);
+    alSourcef(source, AL_GAIN, heardVolume() * oneShots_.back().volumeScale);
     alSourcef(source, AL_PITCH, pitch_);
     alSourcei(source, AL_LOOPING, AL_FALSE);
     applyPlacement(source);
@@ -136,14 +145,33 @@ float AudioVoice::time() const {
 
 void AudioVoice::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
+    applyGains();
+}
+
+void AudioVoice::setGroup(SoundGroup group) {
+    group_ = group;
+    applyGains();
+}
+
+void AudioVoice::applyVolumesToAll() {
+    for (const AudioVoice* voice : liveVoices()) {
+        voice->applyGains();
+    }
+}
+
+float AudioVoice::heardVolume() const {
+    return volume_ * SoundVolumes::gain(group_);
+}
+
+void AudioVoice::applyGains() const {
     if (!liveContext()) {
         return;
     }
     if (source_ != 0) {
-        alSourcef(source_, AL_GAIN, volume_);
+        alSourcef(source_, AL_GAIN, heardVolume());
     }
     for (const OneShot& shot : oneShots_) {
-        alSourcef(shot.source, AL_GAIN, volume_ * shot.volumeScale);
+        alSourcef(shot.source, AL_GAIN, heardVolume() * shot.volumeScale);
     }
 }
 
@@ -203,7 +231,7 @@ unsigned AudioVoice::mainSource(AudioContext& context) {
     if (source_ == 0) {
         source_ = context.acquireSource();
         if (source_ != 0) {
-            alSourcef(source_, AL_GAIN, volume_);
+            alSourcef(source_, AL_GAIN, heardVolume());
             alSourcef(source_, AL_PITCH, pitch_);
             alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
             applyPlacement(source_);

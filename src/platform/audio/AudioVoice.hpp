@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.hpp"
+#include "platform/audio/SoundVolumes.hpp"
 
 #include <glm/vec3.hpp>
 #include <memory>
@@ -46,9 +47,14 @@ public:
     // Playback position of the main clip in seconds; 0 when stopped.
     float time() const;
 
-    // 0..1, clamped.
+    // 0..1, clamped. What is heard is also scaled by the player's volumes (SoundVolumes).
     void setVolume(float volume);
     float volume() const { return volume_; }
+    // Effects unless set; the group's volume applies at once.
+    void setGroup(SoundGroup group);
+    SoundGroup group() const { return group_; }
+    // After the player's volumes changed: every voice's sources take them up.
+    static void applyVolumesToAll();
     // Playback speed factor; 1 is normal, lower is slower and deeper. Negative counts as 0.
     void setPitch(float pitch);
     float pitch() const { return pitch_; }
@@ -74,6 +80,8 @@ private:
     unsigned mainSource(AudioContext& context);
     unsigned oneShotSource(AudioContext& context);
     void applyPlacement(unsigned source) const;
+    void applyGains() const;
+    float heardVolume() const;
     template <class Action>
     void forEachSource(Action action) const;
 
@@ -85,6 +93,7 @@ private:
     float pitch_ = 1.0f;
     bool loop_ = false;
     bool spatial_ = false;
+    SoundGroup group_ = SoundGroup::Effects;
     glm::vec3 position_{0.0f};
 };
 

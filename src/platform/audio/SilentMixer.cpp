@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #define AL_ALEXT_PROTOTYPES
@@ -25,7 +25,7 @@ SilentMixer::SilentMixer(ALCdevice* loopback)
 
 void SilentMixer::run(std::stop_token stop) {
     using Clock = std::chrono::steady_clock;
-    std::vector<std::int16_t> scratch(static_cast<std::size_t>(framesPerRender * channels));
+    std::vector<float> scratch(static_cast<std::size_t>(framesPerRender * channels));
     const Clock::time_point start = Clock::now();
     std::int64_t rendered = 0;
     while (!stop.stop_requested()) {
@@ -36,9 +36,20 @@ void SilentMixer::run(std::stop_token stop) {
             const std::int64_t frames = std::min(framesPerRender, due - rendered);
             alcRenderSamplesSOFT(device_, scratch.data(), static_cast<ALCsizei>(frames));
             rendered += frames;
+            float loudest = 0.0f;
+            for (std::int64_t i = 0; i < frames * channels; ++i) {
+                loudest = std::max(loudest, std::abs(scratch[static_cast<std::size_t>(i)]));
+            }
+            float seen = peak_.load(std::memory_order_relaxed);
+            while (loudest > seen && !peak_.compare_exchange_weak(seen, loudest, std::memory_order_relaxed)) {
+            }
         }
         std::this_thread::sleep_for(pollInterval);
     }
+}
+
+float SilentMixer::takePeak() {
+    return peak_.exchange(0.0f, std::memory_order_relaxed);
 }
 
 } // namespace hb

@@ -40,10 +40,10 @@ constexpr float triggerDeadZone = 0.05f;
 
 } // namespace
 
-std::optional<InputAction> buttonAction(GamepadButton button) {
+std::optional<GamepadButton> defaultButton(InputAction action) {
     for (const ButtonAction& entry : buttonActions) {
-        if (entry.button == button) {
-            return entry.action;
+        if (entry.action == action) {
+            return entry.button;
         }
     }
     return std::nullopt;

@@ -105,6 +105,11 @@ float Input::getAxis(InputAxis axis) {
     return input != nullptr ? input->axis(axis) : 0.0f;
 }
 
+float Input::getGamepadAxis(GamepadAxis axis) {
+    const InputSystem* input = InputSystem::current();
+    return input != nullptr ? input->padAxis(axis) : 0.0f;
+}
+
 float Input::getAxis(std::string_view axisName) {
     const auto axis = named(inputAxisFromName(axisName), "axis", axisName);
     return axis ? getAxis(*axis) : 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/GamepadControl.hpp"
 #include "platform/input/InputAction.hpp"
 #include "platform/input/InputAxis.hpp"
 #include "platform/input/Key.hpp"
@@ -36,6 +37,8 @@ public:
     // "steer" −1..1, "gas" and "reverse" 0..1.
     static float getAxis(InputAxis axis);
     static float getAxis(std::string_view axisName);
+    // One control of the gamepads as they report it (no dead zone), for code that shapes it itself.
+    static float getGamepadAxis(GamepadAxis axis);
 
     static bool getMouseButton(MouseButton button);
     static bool getMouseButtonDown(MouseButton button);

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace hb {
 namespace {
@@ -46,9 +48,9 @@ InputSystem* InputSystem::current() {
     return currentSystem;
 }
 
-void InputSystem::openDevices() {
+void InputSystem::openDevices(const std::filesystem::path& extraGamepadMappings) {
     if (devices_ == nullptr) {
-        devices_ = std::make_unique<SdlInputDevices>();
+        devices_ = std::make_unique<SdlInputDevices>(extraGamepadMappings);
     }
 }
 
@@ -86,21 +88,114 @@ void InputSystem::loadDefaultBindings(const nlohmann::json& section, std::string
 }
 
 void InputSystem::reloadBindings() {
-    // A key held across the change would otherwise never release the action it no longer asks for.
-    for (unsigned side = 0; side < keySides; ++side) {
-        actions_.releaseSource(side);
-    }
+    const InputBindings before = bindings_;
     bindings_.applyOverrides(PreferenceStore::current());
+    // A control held across a change would otherwise never release the action it no longer asks for.
+    bool keysChanged = false;
+    bool buttonsChanged = false;
+    for (std::size_t i = 0; i < inputActionCount; ++i) {
+        const auto action = static_cast<InputAction>(i);
+        keysChanged = keysChanged || before.key(action) != bindings_.key(action);
+        buttonsChanged = buttonsChanged || before.button(action) != bindings_.button(action);
+    }
+    for (unsigned source = 0; source < keySides + GamepadSet::capacity; ++source) {
+        if (source < keySides ? keysChanged : buttonsChanged) {
+            actions_.releaseSource(source);
+        }
+    }
 }
 
-void InputSystem::rebind(InputAction action, Key key) {
-    PreferenceStore::current().setString(InputBindings::storeKey(action), keyName(key));
+std::optional<InputAction> InputSystem::conflict(InputAction action, Key key) const {
+    const auto other = bindings_.actionOf(key);
+    return other != action ? other : std::nullopt;
+}
+
+std::optional<InputAction> InputSystem::conflict(InputAction action, GamepadButton button) const {
+    const auto other = bindings_.actionOf(button);
+    return other != action ? other : std::nullopt;
+}
+
+template <class Control>
+std::optional<InputAction> InputSystem::bindAndSwap(InputAction action, Control control) {
+    const auto name = [](std::optional<Control> c) -> std::string {
+        if (!c) {
+            return "";
+        }
+        if constexpr (std::is_same_v<Control, Key>) {
+            return keyName(*c);
+        } else {
+            return std::string(gamepadButtonName(*c));
+        }
+    };
+    const std::optional<Control> old = bindings_.control<Control>(action);
+    const std::optional<InputAction> other = conflict(action, control);
+    PreferenceStore& store = PreferenceStore::current();
+    if (other) {
+        store.setString(InputBindings::storeName<Control>(*other), name(old));
+    }
+    store.setString(InputBindings::storeName<Control>(action), name(control));
     reloadBindings();
+    return other;
+}
+
+std::optional<InputAction> InputSystem::rebind(InputAction action, Key key) {
+    return bindAndSwap(action, key);
+}
+
+std::optional<InputAction> InputSystem::rebind(InputAction action, GamepadButton button) {
+    return bindAndSwap(action, button);
+}
+
+void InputSystem::resetBindings() {
+    PreferenceStore& store = PreferenceStore::current();
+    for (std::size_t i = 0; i < inputActionCount; ++i) {
+        store.deleteKey(InputBindings::storeKey(static_cast<InputAction>(i)));
+        store.deleteKey(InputBindings::gamepadStoreKey(static_cast<InputAction>(i)));
+    }
+    reloadBindings();
+}
+
+// ---- capture ---------------------------------------------------------------------------------
+
+void InputSystem::captureKey(KeyCaptured done) {
+    cancelCapture();
+    keyCapture_ = std::move(done);
+}
+
+void InputSystem::captureGamepadButton(ButtonCaptured done) {
+    cancelCapture();
+    buttonCapture_ = std::move(done);
+}
+
+void InputSystem::cancelCapture() {
+    // Taken out first: a callback may start the next capture.
+    KeyCaptured keyDone = std::exchange(keyCapture_, nullptr);
+    ButtonCaptured buttonDone = std::exchange(buttonCapture_, nullptr);
+    if (keyDone) {
+        keyDone(std::nullopt);
+    }
+    if (buttonDone) {
+        buttonDone(std::nullopt);
+    }
 }
 
 // ---- events ----------------------------------------------------------------------------------
 
 void InputSystem::keyEvent(Key key, bool pressed, unsigned side) {
+    if (pressed && key == Key::Escape && capturing()) {
+        swallowedKey_ = key;
+        cancelCapture();
+        return;
+    }
+    if (pressed && keyCapture_) {
+        swallowedKey_ = key;
+        std::exchange(keyCapture_, nullptr)(key);
+        return;
+    }
+    if (!pressed && swallowedKey_ == key) {
+        swallowedKey_.reset();
+        return;
+    }
     const auto keyIndex = static_cast<std::size_t>(key);
     pressed ? keys_.press(keyIndex, side) : keys_.release(keyIndex, side);
     for (std::size_t i = 0; i < inputActionCount; ++i) {
@@ -196,8 +291,20 @@ void InputSystem::gamepadAxis(std::int32_t id, GamepadAxis axis, float value) {
 
 void InputSystem::gamepadButton(std::int32_t id, GamepadButton button, bool pressed) {
     const auto slot = gamepads_.slotOf(id);
-    const auto action = gamepadLayout::buttonAction(button);
-    if (!slot || !action) {
+    if (!slot) {
+        return;
+    }
+    if (pressed && buttonCapture_) {
+        swallowedButton_ = {id, button};
+        std::exchange(buttonCapture_, nullptr)(button);
+        return;
+    }
+    if (!pressed && swallowedButton_ == std::pair{id, button}) {
+        swallowedButton_.reset();
+        return;
+    }
+    const auto action = bindings_.actionOf(button);
+    if (!action) {
         return;
     }
     const auto index = static_cast<std::size_t>(*action);

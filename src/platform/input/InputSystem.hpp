@@ -15,9 +15,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 union SDL_Event;
@@ -43,8 +47,9 @@ public:
     static InputSystem* current();
 
     // Opens the real gamepads and the accelerometer (windowed runs; headless runs stay deterministic
-    // without). Gamepads then arrive as plug-in events through handleEvent.
-    void openDevices();
+    // without). Gamepads then arrive as plug-in events through handleEvent. The file, when there is
+    // one, adds gamepad mappings to SDL's own database (see GamepadMappings).
+    void openDevices(const std::filesystem::path& extraGamepadMappings = {});
     void handleEvent(const SDL_Event& event);
     void beginFrame() override;
 
@@ -56,10 +61,28 @@ public:
 
     // Bindings: the defaults from the project settings' "keyBindings" section, then the store.
     void loadDefaultBindings(const nlohmann::json& section, std::string_view where);
+    // Takes up what the store holds now (a level start does, after writes from outside).
     void reloadBindings();
-    // Binds and remembers the choice in the store.
-    void rebind(InputAction action, Key key);
     const InputBindings& bindings() const { return bindings_; }
+    // The other action that already has the key (or button): what to warn of before rebinding.
+    std::optional<InputAction> conflict(InputAction action, Key key) const;
+    std::optional<InputAction> conflict(InputAction action, GamepadButton button) const;
+    // Binds and remembers the choice in the store. An action that had the key (or button) takes this
+    // action's old one, so no control asks for two actions and none is lost; that action is returned.
+    std::optional<InputAction> rebind(InputAction action, Key key);
+    std::optional<InputAction> rebind(InputAction action, GamepadButton button);
+    // Every action back to its default key and button; the store forgets the player's choices.
+    void resetBindings();
+
+    // "Press a key": the next key (or gamepad button) pressed goes to `done` instead of the game, and
+    // its release is swallowed too. Escape cancels (`done` hears nothing); so does cancelCapture().
+    // A new capture replaces one that is waiting.
+    using KeyCaptured = std::function<void(std::optional<Key>)>;
+    using ButtonCaptured = std::function<void(std::optional<GamepadButton>)>;
+    void captureKey(KeyCaptured done);
+    void captureGamepadButton(ButtonCaptured done);
+    void cancelCapture();
+    bool capturing() const { return keyCapture_ || buttonCapture_; }
 
     // Event entry points, also for injecting input without SDL. Positions are pixels from the
     // bottom-left corner.
@@ -89,6 +112,8 @@ public:
     const ButtonSet& mouseButtons() const { return mouseButtons_; }
     const ButtonSet& actions() const { return actions_; }
     float axis(InputAxis axis) const { return axes_[static_cast<std::size_t>(axis)]; }
+    // Of all plugged pads, the value furthest from rest, as the pad reports it (no dead zone).
+    float padAxis(GamepadAxis axis) const { return gamepads_.strongestAxis(axis); }
     Vec2 mousePosition() const { return frameMousePosition_; }
     const std::vector<Touch>& touches() const { return touchTracker_.touches(); }
     // Every touch, and the mouse whenever it is over the window.
@@ -106,6 +131,8 @@ private:
     static constexpr unsigned keySides = 2;
     static_assert(keySides + GamepadSet::capacity <= ButtonSet::maxSources);
 
+    template <class Control>
+    std::optional<InputAction> bindAndSwap(InputAction action, Control control);
     void releaseEverything();
     bool keyHeld(InputAction action) const;
     void publishAxes();
@@ -125,6 +152,10 @@ private:
     Vec2 frameMousePosition_{0.0f};
     bool mouseInWindow_ = false;
     Vec3 acceleration_{0.0f};
+    KeyCaptured keyCapture_;
+    ButtonCaptured buttonCapture_;
+    std::optional<Key> swallowedKey_; // captured; its release must not reach the game either
+    std::optional<std::pair<std::int32_t, GamepadButton>> swallowedButton_;
     std::unique_ptr<SdlInputDevices> devices_;
     InputSystem* previous_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/input/DeviceAcceleration.hpp"
+#include "platform/input/GamepadMappings.hpp"
 
 #include <SDL.h>
 #include <string>
@@ -38,12 +39,15 @@ SDL_Sensor* openAccelerometer() {
 
 } // namespace
 
-SdlInputDevices::SdlInputDevices() {
+SdlInputDevices::SdlInputDevices(const std::filesystem::path& extraMappings) {
     if (SDL_InitSubSystem(subsystems) != 0) {
         Log::error(std::string("gamepads and sensors are unavailable: ") + SDL_GetError());
         return;
     }
     started_ = true;
+    if (!extraMappings.empty()) {
+        addGamepadMappings(extraMappings);
+    }
     accelerometer_ = openAccelerometer();
 }
 

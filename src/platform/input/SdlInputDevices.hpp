@@ -5,6 +5,7 @@
 #include <SDL_gamecontroller.h>
 #include <SDL_sensor.h>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -14,8 +15,9 @@ namespace hb {
 // plugged in (also for those plugged in before the start) and closed when unplugged.
 class SdlInputDevices {
 public:
-    // Starts SDL's gamepad and sensor subsystems and opens the first accelerometer, if any.
-    SdlInputDevices();
+    // Starts SDL's gamepad and sensor subsystems, adds the extra gamepad mappings of the file (if it
+    // exists; see GamepadMappings) to SDL's own and opens the first accelerometer, if any.
+    explicit SdlInputDevices(const std::filesystem::path& extraMappings);
     ~SdlInputDevices();
     SdlInputDevices(const SdlInputDevices&) = delete;
     SdlInputDevices& operator=(const SdlInputDevices&) = delete;

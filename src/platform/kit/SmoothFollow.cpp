@@ -24,13 +24,13 @@ void SmoothFollow::lateUpdate() {
     const float deltaTime = Time::deltaTime();
     const Vec3 goal = followed->position();
     const float wantedYaw = followed->eulerAngles().y;
-    const float wantedHeight = goal.y + height;
+    const float wantedHeight = goal.y + height * distanceScale;
 
     Transform& self = transform();
     const float yaw = math::lerpAngle(self.eulerAngles().y, wantedYaw, closing(rotationDamping, deltaTime));
     const float cameraHeight = math::lerp(self.position().y, wantedHeight, closing(heightDamping, deltaTime));
 
-    Vec3 position = goal - math::euler(0.0f, yaw, 0.0f) * math::forward * distance;
+    Vec3 position = goal - math::euler(0.0f, yaw, 0.0f) * math::forward * (distance * distanceScale);
     position.y = cameraHeight;
     self.setPosition(position);
     self.lookAt(goal);

@@ -19,6 +19,9 @@ public:
     HB_FIELD(float, heightDamping, 2.0f, Range{0, 100}, Unit{"1/s"});
     HB_FIELD(float, rotationDamping, 3.0f, Range{0, 100}, Unit{"1/s"});
 
+    // The player's camera distance: every follow camera keeps `distance` and `height` × this.
+    static inline float distanceScale = 1.0f;
+
     void lateUpdate() override;
 };
 

@@ -63,7 +63,9 @@ void QualitySettings::setQualityLevel(int level, bool applyExpensiveChanges) {
     State& current = state();
     current.level = std::clamp(level, 0, kLevelCount - 1);
     const int samples = current.quality.antiAliasingSamples;
+    const float renderScale = current.quality.renderScale;
     current.quality = preset(current.level);
+    current.quality.renderScale = renderScale;
     if (!applyExpensiveChanges) {
         current.quality.antiAliasingSamples = samples;
     }
@@ -79,6 +81,10 @@ void QualitySettings::setShadows(bool on) {
 
 void QualitySettings::setAnisotropicFiltering(Filtering filtering) {
     state().quality.anisotropicFiltering = filtering;
+}
+
+void QualitySettings::setRenderScale(float scale) {
+    state().quality.renderScale = std::clamp(scale, RenderQuality::minRenderScale, 1.0f);
 }
 
 } // namespace hb

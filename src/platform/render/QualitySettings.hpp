@@ -13,15 +13,17 @@ public:
     static const RenderQuality& current();
 
     static int qualityLevel();
-    // Takes over a preset. Without the expensive changes, the anti-aliasing stays as it is (changing
-    // it rebuilds the frame's render targets); the rest applies at once. Levels outside 0..5 are
-    // clamped.
+    // Takes over a preset (the render scale stays as set). Without the expensive changes, the
+    // anti-aliasing stays as it is (changing it rebuilds the frame's render targets); the rest applies
+    // at once. Levels outside 0..5 are clamped.
     static void setQualityLevel(int level, bool applyExpensiveChanges = true);
     static RenderQuality preset(int level);
 
     static void setAntiAliasing(int samples);
     static void setShadows(bool on);
     static void setAnisotropicFiltering(RenderQuality::AnisotropicFiltering filtering);
+    // The player's choice, kept over preset changes; clamped to minRenderScale..1.
+    static void setRenderScale(float scale);
 };
 
 } // namespace hb

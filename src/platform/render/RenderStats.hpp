@@ -8,6 +8,7 @@ struct RenderStats {
     int materialChanges = 0; // material switches between draws; batching keeps this low
     int culledItems = 0;     // draw items outside the camera's view, not drawn
     int triangles = 0;
+    long scenePixels = 0; // of the picture the 3D scene is drawn into (see the render scale)
 };
 
 } // namespace hb

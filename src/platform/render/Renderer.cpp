@@ -15,6 +15,7 @@
 #include "platform/render/Window.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <epoxy/gl.h>
 #include <tuple>
 #include <vector>
@@ -46,7 +47,9 @@ struct Renderer::Impl {
     void renderView(const RenderFrame& frame, unsigned int target, glm::ivec2 size);
     void clear(const RenderFrame& frame);
     void collect(const RenderFrame& frame, const Frustum& view);
-    unsigned int beginTarget(glm::ivec2 size);
+    glm::ivec2 sceneSize(glm::ivec2 screen) const;
+    unsigned int beginTarget(glm::ivec2 size, glm::ivec2 screen);
+    void finishTarget(glm::ivec2 size, glm::ivec2 screen);
     void drawItems(const std::vector<const DrawItem*>& items);
     const Texture* textureOf(const Material& material);
 
@@ -61,6 +64,7 @@ struct Renderer::Impl {
     ParticlePass particles;
     std::unique_ptr<ShadowMap> shadowMap;
     std::unique_ptr<RenderTarget> multisampled;
+    std::unique_ptr<RenderTarget> scaled; // at the render scale, when below 1
     TextureLibrary textures;
     std::vector<const DrawItem*> opaque;
     std::vector<const DrawItem*> seeThrough;
@@ -68,11 +72,13 @@ struct Renderer::Impl {
 
 void Renderer::Impl::render(std::span<const RenderFrame> views) {
     stats = {};
-    const glm::ivec2 size = window.drawableSize();
-    if (size.x <= 0 || size.y <= 0) {
+    const glm::ivec2 screen = window.drawableSize();
+    if (screen.x <= 0 || screen.y <= 0) {
         return; // minimised
     }
-    const unsigned int drawTarget = beginTarget(size);
+    const glm::ivec2 size = sceneSize(screen);
+    stats.scenePixels = static_cast<long>(size.x) * size.y;
+    const unsigned int drawTarget = beginTarget(size, screen);
     glBindFramebuffer(GL_FRAMEBUFFER, drawTarget);
     if (views.empty()) {
         // Without a camera the screen shows black rather than what the last frame left.
@@ -84,16 +90,14 @@ void Renderer::Impl::render(std::span<const RenderFrame> views) {
         renderView(frame, drawTarget, size);
     }
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, size.x, size.y);
-
-    const unsigned int windowTarget = window.framebuffer();
-    if (drawTarget != windowTarget) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawTarget);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, windowTarget);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
+    finishTarget(size, screen);
+    glViewport(0, 0, screen.x, screen.y);
     logGlErrors("Renderer::render");
+}
+
+glm::ivec2 Renderer::Impl::sceneSize(glm::ivec2 screen) const {
+    const float side = std::sqrt(std::clamp(quality.renderScale, RenderQuality::minRenderScale, 1.0f));
+    return glm::max(glm::ivec2(glm::round(glm::vec2(screen) * side)), glm::ivec2(1));
 }
 
 void Renderer::Impl::renderView(const RenderFrame& frame, unsigned int target, glm::ivec2 size) {
@@ -194,20 +198,50 @@ void Renderer::Impl::collect(const RenderFrame& frame, const Frustum& view) {
               [&](const DrawItem* a, const DrawItem* b) { return depth(a) > depth(b); });
 }
 
-unsigned int Renderer::Impl::beginTarget(glm::ivec2 size) {
+namespace {
+// Keeps `target` a render target of that size and sample count, or none when `wanted` is false.
+void keep(std::unique_ptr<RenderTarget>& target, bool wanted, glm::ivec2 size, int samples) {
+    if (!wanted) {
+        target.reset();
+    } else if (!target || target->size() != size || target->samples() != samples) {
+        target.reset();
+        target = std::make_unique<RenderTarget>(size, samples);
+    }
+}
+} // namespace
+
+// The picture is drawn into the multisampled target if there is one, else the smaller scaled one if
+// there is one, else straight into the window.
+unsigned int Renderer::Impl::beginTarget(glm::ivec2 size, glm::ivec2 screen) {
     const int samples =
         quality.antiAliasingSamples > 1 ? std::min(quality.antiAliasingSamples, maxSamples) : 0;
-    unsigned int target = window.framebuffer();
-    if (samples > 1) {
-        if (!multisampled || multisampled->size() != size || multisampled->samples() != samples) {
-            multisampled.reset();
-            multisampled = std::make_unique<RenderTarget>(size, samples);
-        }
-        target = multisampled->framebuffer();
-    } else {
-        multisampled.reset();
+    keep(multisampled, samples > 1, size, samples);
+    keep(scaled, size != screen, size, 0);
+    if (multisampled) {
+        return multisampled->framebuffer();
     }
-    return target;
+    return scaled ? scaled->framebuffer() : window.framebuffer();
+}
+
+// Resolves the multisampled picture at its own size (a multisampled blit cannot scale), then scales
+// the picture up into the window, smoothly.
+void Renderer::Impl::finishTarget(glm::ivec2 size, glm::ivec2 screen) {
+    const unsigned int windowTarget = window.framebuffer();
+    const unsigned int resolved = scaled ? scaled->framebuffer() : windowTarget;
+    const auto blit = [](unsigned int from, glm::ivec2 fromSize, unsigned int to, glm::ivec2 toSize,
+                         GLenum filter) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                          filter);
+    };
+    if (multisampled) {
+        blit(multisampled->framebuffer(), size, resolved, size, GL_NEAREST);
+    }
+    if (scaled) {
+        blit(scaled->framebuffer(), size, windowTarget, screen, GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
 }
 
 void Renderer::Impl::drawItems(const std::vector<const DrawItem*>& items) {

@@ -26,6 +26,109 @@ TEST_F(Bindings, TheStoreOverridesTheDefaults) {
     EXPECT_TRUE(Input::getKey(Key::W)) << "though the key itself is still held";
 }
 
+// Taking a key another action has swaps the two: the warning names that action beforehand, the answer
+// names it afterwards, and neither action is left without a key.
+TEST_F(Bindings, TakingAnotherActionsKeySwapsThem) {
+    input.loadDefaultBindings(defaults, "test bindings");
+    EXPECT_EQ(input.conflict(InputAction::Gas, Key::D), InputAction::Right);
+    EXPECT_EQ(input.conflict(InputAction::Gas, Key::W), std::nullopt) << "its own key is no conflict";
+    EXPECT_EQ(input.conflict(InputAction::Gas, Key::K), std::nullopt);
+
+    EXPECT_EQ(input.rebind(InputAction::Gas, Key::D), InputAction::Right);
+    EXPECT_EQ(input.bindings().key(InputAction::Gas), Key::D);
+    EXPECT_EQ(input.bindings().key(InputAction::Right), Key::W);
+    EXPECT_EQ(PreferenceStore::current().getString("binding_right"), "W");
+
+    EXPECT_EQ(input.rebind(InputAction::Horn, Key::D), InputAction::Gas) << "horn had no key";
+    EXPECT_EQ(input.bindings().key(InputAction::Gas), std::nullopt);
+    input.keyEvent(Key::D, true);
+    frame();
+    EXPECT_TRUE(Input::getButton(InputAction::Horn));
+    EXPECT_FALSE(Input::getButton(InputAction::Gas));
+
+    InputSystem later;
+    later.loadDefaultBindings(defaults, "test bindings");
+    EXPECT_EQ(later.bindings().key(InputAction::Gas), std::nullopt) << "left without a key, as stored";
+    EXPECT_EQ(later.bindings().key(InputAction::Right), Key::W);
+    EXPECT_EQ(errorsLogged(), 0u);
+}
+
+TEST_F(Bindings, GamepadButtonsAreBoundAsKeysAre) {
+    input.loadDefaultBindings(defaults, "test bindings");
+    input.gamepadConnected(3);
+    EXPECT_EQ(input.bindings().button(InputAction::Brake), GamepadButton::South);
+    EXPECT_EQ(input.rebind(InputAction::Gas, GamepadButton::South), InputAction::Brake);
+    EXPECT_EQ(PreferenceStore::current().getString("gamepad_binding_gas"), "South");
+    EXPECT_EQ(PreferenceStore::current().getString("gamepad_binding_brake"), "");
+    input.gamepadButton(3, GamepadButton::South, true);
+    frame();
+    EXPECT_TRUE(Input::getButton(InputAction::Gas));
+    EXPECT_FALSE(Input::getButton(InputAction::Brake));
+
+    PreferenceStore::current().setString("gamepad_binding_horn", "Trigger");
+    input.reloadBindings();
+    EXPECT_EQ(errorsLogged(), 1u) << "a stored name that is no button";
+    EXPECT_EQ(input.bindings().button(InputAction::Horn), GamepadButton::West);
+    frame();
+    EXPECT_TRUE(Input::getButton(InputAction::Gas)) << "nothing changed";
+    PreferenceStore::current().setString("gamepad_binding_horn", "DPadUp");
+    input.reloadBindings();
+    frame();
+    EXPECT_FALSE(Input::getButton(InputAction::Gas)) << "a change lets go of what the pads held";
+}
+
+TEST_F(Bindings, ResetBringsBackEveryDefaultAndForgetsTheChoices) {
+    input.loadDefaultBindings(defaults, "test bindings");
+    input.rebind(InputAction::Gas, Key::Up);
+    input.rebind(InputAction::Camera, GamepadButton::LeftShoulder);
+    input.resetBindings();
+    EXPECT_EQ(input.bindings().key(InputAction::Gas), Key::W);
+    EXPECT_EQ(input.bindings().button(InputAction::Camera), GamepadButton::North);
+    EXPECT_FALSE(PreferenceStore::current().hasKey("binding_gas"));
+    EXPECT_FALSE(PreferenceStore::current().hasKey("gamepad_binding_camera"));
+}
+
+// "Press a key": the press and its release go to the capture only; Escape gives up.
+TEST_F(Bindings, ACaptureTakesTheNextPressAwayFromTheGame) {
+    input.loadDefaultBindings(defaults, "test bindings");
+    std::vector<std::optional<Key>> keys;
+    input.captureKey([&](std::optional<Key> key) { keys.push_back(key); });
+    EXPECT_TRUE(input.capturing());
+    input.keyEvent(Key::W, true);
+    frame();
+    EXPECT_FALSE(input.capturing());
+    EXPECT_FALSE(Input::getKey(Key::W));
+    EXPECT_FALSE(Input::getButton(InputAction::Gas)) << "the captured press does not drive";
+    input.keyEvent(Key::W, false);
+    frame();
+    EXPECT_FALSE(Input::getKeyUp(Key::W));
+    input.keyEvent(Key::W, true);
+    frame();
+    EXPECT_TRUE(Input::getButton(InputAction::Gas)) << "the next press drives again";
+    input.keyEvent(Key::W, false);
+
+    input.captureKey([&](std::optional<Key> key) { keys.push_back(key); });
+    input.keyEvent(Key::Escape, true);
+    input.keyEvent(Key::Escape, false);
+    frame();
+    EXPECT_FALSE(Input::getKeyUp(Key::Escape)) << "nor does the Escape that gave up";
+    EXPECT_EQ(keys, (std::vector<std::optional<Key>>{Key::W, std::nullopt}));
+
+    std::vector<std::optional<GamepadButton>> buttons;
+    input.gamepadConnected(2);
+    input.captureGamepadButton([&](std::optional<GamepadButton> button) { buttons.push_back(button); });
+    input.keyEvent(Key::A, true);
+    input.gamepadButton(2, GamepadButton::Start, true);
+    input.gamepadButton(2, GamepadButton::Start, false);
+    frame();
+    EXPECT_TRUE(Input::getKey(Key::A)) << "keys go on to the game while a button is awaited";
+    EXPECT_FALSE(Input::getButton(InputAction::Pause));
+    EXPECT_FALSE(Input::getButtonUp(InputAction::Pause));
+    input.captureGamepadButton([&](std::optional<GamepadButton> button) { buttons.push_back(button); });
+    input.cancelCapture();
+    EXPECT_EQ(buttons, (std::vector<std::optional<GamepadButton>>{GamepadButton::Start, std::nullopt}));
+}
+
 TEST_F(Bindings, RebindingIsRememberedAndLetsGoOfTheOldKey) {
     input.loadDefaultBindings(defaults, "test bindings");
     input.keyEvent(Key::A, true);

@@ -41,5 +41,15 @@ TEST_F(Quality, SingleSwitchesOverrideThePreset) {
     EXPECT_EQ(QualitySettings::qualityLevel(), 5);
 }
 
+TEST_F(Quality, TheRenderScaleIsThePlayersAndOutlivesPresets) {
+    QualitySettings::setRenderScale(0.7f);
+    QualitySettings::setQualityLevel(0);
+    EXPECT_FLOAT_EQ(QualitySettings::current().renderScale, 0.7f);
+    QualitySettings::setRenderScale(0.1f);
+    EXPECT_FLOAT_EQ(QualitySettings::current().renderScale, RenderQuality::minRenderScale);
+    QualitySettings::setRenderScale(3.0f);
+    EXPECT_FLOAT_EQ(QualitySettings::current().renderScale, 1.0f);
+}
+
 } // namespace
 } // namespace hb

@@ -16,7 +16,9 @@ RenderFrame darkFrame() {
     return frame;
 }
 
-glm::vec3 display(const glm::vec3& linear) { return glm::pow(linear, glm::vec3(1.0f / 2.2f)) * 255.0f; }
+glm::vec3 display(const glm::vec3& linear) {
+    return glm::pow(linear, glm::vec3(1.0f / 2.2f)) * 255.0f;
+}
 
 using Renderer_ = OffscreenRendering;
 
@@ -71,7 +73,8 @@ TEST_P(RendererEmission, IsScaledByTheIntensityProperty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intensity, RendererEmission,
-                         testing::Values(EmissionCase{"unset", -1.0f, 255.0f}, EmissionCase{"off", 0.0f, 0.0f},
+                         testing::Values(EmissionCase{"unset", -1.0f, 255.0f},
+                                         EmissionCase{"off", 0.0f, 0.0f},
                                          EmissionCase{"half", 0.5f, display(glm::vec3(0.5f)).x}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -88,24 +91,27 @@ TEST_P(RendererFog, BlendsTowardTheFogColourWithDistance) {
     RenderFrame frame = darkFrame();
     frame.fog = {true, GetParam().mode, {1.0f, 0.0f, 0.0f}, GetParam().density, 20.0f, 100.0f};
     // The face of a white glowing wall 60 metres ahead.
-    frame.items.push_back({&mesh(MeshBuilder::box({40, 40, 4})), &glowing(glm::vec3(1.0f)), placed({0, 0, 62})});
+    frame.items.push_back(
+        {&mesh(MeshBuilder::box({40, 40, 4})), &glowing(glm::vec3(1.0f)), placed({0, 0, 62})});
     const Image picture = draw(frame);
     const glm::vec3 expected = display(glm::mix(glm::vec3(1, 0, 0), glm::vec3(1.0f), GetParam().visibility));
     const glm::vec3 seen(glm::vec4(picture.pixel(80, 60)));
     EXPECT_LT(glm::distance(seen, expected), 4.0f) << seen.x << " " << seen.y << " " << seen.z;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, RendererFog,
-    testing::Values(FogCase{"linear", FogSettings::Mode::Linear, 0.0f, 0.5f},
-                    FogCase{"exponential", FogSettings::Mode::Exponential, 0.02f, std::exp(-1.2f)},
-                    FogCase{"exponential_squared", FogSettings::Mode::ExponentialSquared, 0.02f, std::exp(-1.44f)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, RendererFog,
+                         testing::Values(FogCase{"linear", FogSettings::Mode::Linear, 0.0f, 0.5f},
+                                         FogCase{"exponential", FogSettings::Mode::Exponential, 0.02f,
+                                                 std::exp(-1.2f)},
+                                         FogCase{"exponential_squared", FogSettings::Mode::ExponentialSquared,
+                                                 0.02f, std::exp(-1.44f)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Renderer_, FogOffLeavesColoursAlone) {
     RenderFrame frame = darkFrame();
     frame.fog = {false, FogSettings::Mode::Exponential, {1.0f, 0.0f, 0.0f}, 0.5f};
-    frame.items.push_back({&mesh(MeshBuilder::box({40, 40, 4})), &glowing(glm::vec3(1.0f)), placed({0, 0, 62})});
+    frame.items.push_back(
+        {&mesh(MeshBuilder::box({40, 40, 4})), &glowing(glm::vec3(1.0f)), placed({0, 0, 62})});
     EXPECT_EQ(draw(frame).pixel(80, 60), glm::u8vec4(255, 255, 255, 255));
 }
 
@@ -170,7 +176,8 @@ TEST_F(Renderer_, SunShadowsDarkenTheGroundBehindACaster) {
     frame.sun.direction = glm::normalize(glm::vec3(1, -1, 0));
     frame.items.push_back({&mesh(MeshBuilder::plane({40, 40})), &material({0.8f, 0.8f, 0.8f, 1.0f})});
     // Floating 2 m up, so its shadow falls 2 m along +X.
-    frame.items.push_back({&mesh(MeshBuilder::box(glm::vec3(1.0f))), &material(glm::vec4(1.0f)), placed({0, 2, 0})});
+    frame.items.push_back(
+        {&mesh(MeshBuilder::box(glm::vec3(1.0f))), &material(glm::vec4(1.0f)), placed({0, 2, 0})});
     const glm::ivec2 shaded = pixelOf(frame.camera, {2, 0, 0});
     const glm::ivec2 open = pixelOf(frame.camera, {6, 0, 2});
 
@@ -181,7 +188,8 @@ TEST_F(Renderer_, SunShadowsDarkenTheGroundBehindACaster) {
     renderer->setQuality(quality);
     const Image with = draw(frame);
 
-    EXPECT_LT(brightness(with.pixel(shaded.x, shaded.y)), brightness(without.pixel(shaded.x, shaded.y)) - 40.0f);
+    EXPECT_LT(brightness(with.pixel(shaded.x, shaded.y)),
+              brightness(without.pixel(shaded.x, shaded.y)) - 40.0f);
     EXPECT_NEAR(brightness(with.pixel(open.x, open.y)), brightness(without.pixel(open.x, open.y)), 2.0f)
         << "lit ground does not shadow itself";
     EXPECT_GT(renderer->stats().drawCalls, 3) << "the shadow pass draws too";
@@ -211,6 +219,42 @@ TEST_F(Renderer_, AntiAliasingSmoothsEdgesOnlyWhenOn) {
     renderer->setQuality(quality);
     ASSERT_GE(renderer->maxSamples(), 4);
     EXPECT_GT(blendedPixels(draw(frame)), 20);
+}
+
+// At half the pixels the box stands where it stood, as large, with softer edges; with anti-aliasing
+// too, the multisampled picture is resolved at its own size before it is scaled.
+TEST_F(Renderer_, ARenderScaleDrawsFewerPixelsOfTheSamePicture) {
+    RenderFrame frame = darkFrame();
+    frame.camera.position = {0, 0, -4};
+    glm::mat4 tilted = glm::rotate(glm::mat4(1.0f), glm::radians(25.0f), glm::vec3(0, 0, 1));
+    frame.items.push_back({&mesh(MeshBuilder::box(glm::vec3(1.5f))), &glowing(glm::vec3(1.0f)), tilted});
+    const auto lit = [](const Image& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                count += picture.pixel(x, y).x > 127 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const Image full = draw(frame);
+    const long screenPixels = 160 * 120;
+    EXPECT_EQ(renderer->stats().scenePixels, screenPixels);
+
+    for (const int samples : {0, 4}) {
+        SCOPED_TRACE(samples);
+        RenderQuality quality;
+        quality.renderScale = 0.5f;
+        quality.antiAliasingSamples = samples;
+        renderer->setQuality(quality);
+        const Image half = draw(frame);
+        EXPECT_NEAR(static_cast<double>(renderer->stats().scenePixels) / screenPixels, 0.5, 0.01);
+        ASSERT_EQ(half.width(), 160) << "scaled up to the whole screen";
+        EXPECT_NEAR(lit(half), lit(full), lit(full) * 0.05);
+        EXPECT_EQ(half.pixel(80, 60), glm::u8vec4(255, 255, 255, 255));
+        EXPECT_EQ(half.pixel(2, 2), glm::u8vec4(0, 0, 0, 255));
+        EXPECT_GT(blendedPixels(half), samples == 0 ? blendedPixels(full) : 20);
+    }
 }
 
 TEST_F(Renderer_, SeeThroughSurfacesBlendFarToNear) {
