@@ -1,5 +1,6 @@
 #include "app/ShellCommand.hpp"
 #include "platform/render/Image.hpp"
+#include "support/TempDir.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,9 +37,8 @@ Difference compare(const Image& a, const Image& b) {
 // The renderer keeps to what phones have: the level start drawn on OpenGL ES 3.0 shows the same scene
 // as on desktop OpenGL, up to rounding.
 TEST(GlesPicture, TheLevelStartOnOpenGlEsMatchesTheDesktopPicture) {
-    const fs::path dir = fs::temp_directory_path() / "hb_gles_picture";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempDir temp;
+    const fs::path dir = temp.path();
     const auto shoot = [&](const std::string& name, const std::string& flags) {
         const fs::path picture = dir / (name + ".png");
         const CommandRun run = runCommand(
@@ -61,7 +61,6 @@ TEST(GlesPicture, TheLevelStartOnOpenGlEsMatchesTheDesktopPicture) {
         difference.mean, difference.shareOver16 * 100.0);
     EXPECT_LT(difference.mean, 1.0);
     EXPECT_LT(difference.shareOver16, 0.005);
-    fs::remove_all(dir);
 }
 
 } // namespace

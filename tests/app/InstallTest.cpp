@@ -1,4 +1,5 @@
 #include "app/ShellCommand.hpp"
+#include "support/TempDir.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -13,8 +14,8 @@ namespace fs = std::filesystem;
 // The game as a player gets it: installed into a prefix of its own, started from a folder that has
 // nothing of the game in it, with nothing but the desktop's own folders to go by.
 TEST(Install, TheInstalledGameFindsItsDataAndWinsFromAnotherFolder) {
-    const fs::path root = fs::temp_directory_path() / "hb_install";
-    fs::remove_all(root);
+    const TempDir temp;
+    const fs::path root = temp.path();
     const fs::path prefix = root / "prefix";
     const fs::path home = root / "home";
     fs::create_directories(home);
@@ -57,7 +58,6 @@ TEST(Install, TheInstalledGameFindsItsDataAndWinsFromAnotherFolder) {
     for (const char* file : {"prefs.sqlite", "haulbound.log", "analytics.jsonl"}) {
         EXPECT_TRUE(fs::is_regular_file(dataDir / file)) << dataDir / file;
     }
-    fs::remove_all(root);
 }
 
 } // namespace

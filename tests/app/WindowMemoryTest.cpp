@@ -3,6 +3,7 @@
 #include "app/ShellCommand.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/store/PreferenceStore.hpp"
+#include "support/TempDir.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -66,9 +67,8 @@ TEST(WindowMemory, StoredValuesNoWindowCouldHaveAreIgnored) {
 // Runs in a window (on the offscreen video driver) one after the other on one data folder: each opens
 // as the one before closed, unless its flags say otherwise.
 TEST(WindowMemory, TheWindowOpensAsTheLastRunLeftIt) {
-    const fs::path dir = fs::temp_directory_path() / "hb_window_memory";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempDir temp;
+    const fs::path dir = temp.path();
     const auto run = [&](const std::string& flags) {
         const fs::path picture = dir / "shot.png";
         fs::remove(picture);
@@ -105,7 +105,6 @@ TEST(WindowMemory, TheWindowOpensAsTheLastRunLeftIt) {
     const auto [headless, afterHeadless] = run("--headless --size 640x360");
     EXPECT_EQ(headless, glm::ivec2(640, 360)) << "a headless picture has the size asked for";
     EXPECT_EQ(afterHeadless["window_width"], 800) << "and changes nothing a window remembers";
-    fs::remove_all(dir);
 }
 
 } // namespace
