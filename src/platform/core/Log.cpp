@@ -1,7 +1,10 @@
 #include "platform/core/Log.hpp"
 
+#include "platform/core/LogFile.hpp"
+#include "platform/core/WallClock.hpp"
+
+#include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <unistd.h>
 
 namespace hb {
@@ -13,6 +16,16 @@ namespace {
 constexpr std::size_t keptLines = 1000;
 constexpr std::size_t historyLength = 2 * keptLines;
 constexpr std::size_t reservedLineLength = 96;
+// A line repeated without end still shows up now and then: at 40 frames a second, every 25 s.
+constexpr std::size_t foldLimit = 1000;
+
+// The line last written out, and how often the same line came again since.
+struct LastLine {
+    bool written = false;
+    LogLevel level = LogLevel::Info;
+    std::string text;
+    std::size_t repeats = 0;
+};
 
 struct LogState {
     LogState() {
@@ -21,14 +34,19 @@ struct LogState {
         for (std::string& text : spare) {
             text.reserve(reservedLineLength);
         }
+        for (std::string* text : {&shown, &line, &last.text}) {
+            text->reserve(2 * reservedLineLength);
+        }
     }
 
     std::vector<LogEntry> history;
     std::vector<std::string> spare; // texts to write the next lines into
     std::string shown;              // the line as the terminal gets it
+    std::string line;               // the line as the file gets it
     std::size_t errors = 0;
     bool echo = true;
-    std::ofstream file;
+    LogFile file;
+    LastLine last;
 };
 
 LogState& state() {
@@ -111,6 +129,51 @@ std::string freshText(LogState& s) {
     return text;
 }
 
+const char* prefixOf(LogLevel level) {
+    return level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+}
+
+// Line breaks inside a message would split it in the file: each becomes " | ".
+void appendOneLine(std::string& out, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        if (text[i] == '\n') {
+            out.append(" | ");
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+}
+
+// To the terminal (`shown`, with colours where it is one) and to the file (plain, with the time).
+void emit(LogState& s, LogLevel level, std::string_view plain, std::string_view shown) {
+    if (s.echo) {
+        std::fprintf(stderr, "%s%.*s\n", prefixOf(level), static_cast<int>(shown.size()), shown.data());
+    }
+    if (s.file.isOpen()) {
+        s.line.clear();
+        appendWallClock(s.line, "%Y-%m-%d %H:%M:%S", ".%03d ", TimeZone::Local);
+        s.line.append(prefixOf(level));
+        appendOneLine(s.line, plain);
+        s.file.writeLine(s.line);
+    }
+}
+
+void flushRepeats(LogState& s) {
+    if (s.last.repeats == 0) {
+        return;
+    }
+    char count[48] = "(repeated ";
+    char* end = std::to_chars(count + 10, count + 30, s.last.repeats).ptr;
+    const std::string_view unit = s.last.repeats == 1 ? " time)" : " times)";
+    end = std::copy(unit.begin(), unit.end(), end);
+    const std::string_view text(count, static_cast<std::size_t>(end - count));
+    emit(s, s.last.level, text, text);
+    s.last.repeats = 0;
+}
+
 } // namespace
 
 std::string Log::stripTags(std::string_view text) {
@@ -134,20 +197,27 @@ void Log::write(LogLevel level, std::string_view text) {
     if (level == LogLevel::Error) {
         ++s.errors;
     }
-    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    if (s.echo) {
-        static const bool terminal = isatty(fileno(stderr)) != 0;
-        const std::string* shown = &plain;
-        if (terminal) {
-            s.shown.clear();
-            appendAnsi(s.shown, text);
-            shown = &s.shown;
+    // What some code reports every frame takes one line, and a count when something else comes.
+    if (s.last.written && level == s.last.level && plain == s.last.text) {
+        if (++s.last.repeats == foldLimit) {
+            flushRepeats(s);
         }
-        std::fprintf(stderr, "%s%s\n", prefix, shown->c_str());
-    }
-    if (s.file.is_open()) {
-        s.file << prefix << plain << '\n';
-        s.file.flush();
+    } else {
+        flushRepeats(s);
+        static const bool terminal = isatty(fileno(stderr)) != 0;
+        s.shown.clear();
+        if (terminal) {
+            std::string& ansi = s.line; // free until emit() writes the file's line
+            ansi.clear();
+            appendAnsi(ansi, text);
+            appendOneLine(s.shown, ansi);
+        } else {
+            appendOneLine(s.shown, plain);
+        }
+        emit(s, level, plain, s.shown);
+        s.last.written = true;
+        s.last.level = level;
+        s.last.text.assign(plain);
     }
     s.history.push_back({level, std::move(plain)});
 }
@@ -162,16 +232,13 @@ void Log::error(std::string_view text) {
     write(LogLevel::Error, text);
 }
 
-void Log::openFile(const std::string& path) {
+void Log::openFile(const std::string& path, std::uintmax_t sizeLimit) {
     auto& s = state();
-    if (s.file.is_open()) {
-        s.file.close();
-    }
-    if (!path.empty()) {
-        s.file.open(path, std::ios::app);
-        if (!s.file) {
-            error("cannot open the log file " + path);
-        }
+    flushRepeats(s);
+    s.file.close();
+    s.last.written = false;
+    if (!path.empty() && !s.file.open(path, sizeLimit)) {
+        error("cannot open the log file " + path);
     }
 }
 

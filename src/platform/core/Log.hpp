@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/LogFile.hpp"
+
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,8 +27,11 @@ public:
     static void error(std::string_view text);
     static void write(LogLevel level, std::string_view text);
 
-    // Also writes every line, without colour tags, to this file (appending). Empty path closes it.
-    static void openFile(const std::string& path);
+    // Also writes every line, without colour tags and with the time, to this file (appending; kept to
+    // the size limit by LogFile's rotation). Empty path closes it. In the file and on the terminal, a
+    // message takes one line, and the same message again and again takes one line and then one
+    // "(repeated N times)" line when another message comes (at the latest every thousand times).
+    static void openFile(const std::string& path, std::uintmax_t sizeLimit = LogFile::defaultLimit);
     // Echo to stderr (default on); tests turn it off to keep their output readable.
     static void setEcho(bool echo);
 

@@ -1,12 +1,11 @@
 #include "platform/render/RenderSystem.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/WallClock.hpp"
 #include "platform/render/QualitySettings.hpp"
 #include "platform/render/Screenshot.hpp"
 
 #include <SDL.h>
-#include <chrono>
-#include <ctime>
 
 namespace hb {
 namespace {
@@ -15,17 +14,7 @@ RenderSystem* currentSystem = nullptr;
 
 // screenshot-20260101-120000-123.png, in local time: sorts by when it was taken.
 std::string screenshotName() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "screenshot-%Y%m%d-%H%M%S", &local);
-    char withMillis[80];
-    std::snprintf(withMillis, sizeof withMillis, "%s-%03d.png", text, static_cast<int>(millis));
-    return withMillis;
+    return wallClockText("screenshot-%Y%m%d-%H%M%S", "-%03d.png", TimeZone::Local);
 }
 
 } // namespace

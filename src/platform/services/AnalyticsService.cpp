@@ -2,14 +2,11 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/core/RecentRecord.hpp"
+#include "platform/core/WallClock.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/AppendOnlyFile.hpp"
 #include "platform/services/JsonText.hpp"
 #include "platform/store/PreferenceStore.hpp"
-
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 
 namespace hb {
 namespace {
@@ -17,16 +14,7 @@ namespace {
 constexpr std::size_t keptEvents = 256;
 
 std::string utcNow() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
-    return text;
+    return wallClockText("%Y-%m-%dT%H:%M:%S", ".%03dZ", TimeZone::Utc);
 }
 
 // {"time":..,"gameTime":..,"name":..,"parameters":{..}}, without the parameters when there are none.

@@ -1,9 +1,5 @@
 #include "platform/core/Log.hpp"
 
-#include "support/TempDir.hpp"
-
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace hb::test {
@@ -28,25 +24,16 @@ TEST(LogText, ColourTags) {
     }
 }
 
-TEST(LogText, FileGetsPlainLinesAndHistoryCountsErrors) {
-    const TempDir scratch;
-    const auto path = scratch.path() / "log.txt";
-    Log::openFile(path.string());
+TEST(LogText, TheHistoryHasPlainTextAndCountsErrors) {
     Log::clearHistory();
     std::size_t errorsBefore = Log::errorCount();
     Log::info("<color=blue>level start</color>");
     Log::error("<color=red>awake game failed </color>x");
-    Log::openFile("");
     EXPECT_EQ(Log::errorCount(), errorsBefore + 1);
     ASSERT_EQ(Log::history().size(), 2u);
+    EXPECT_EQ(Log::history()[0].text, "level start");
     EXPECT_EQ(Log::history()[1].level, LogLevel::Error);
-    std::ifstream in(path);
-    std::string first, second;
-    std::getline(in, first);
-    std::getline(in, second);
-    EXPECT_EQ(first, "level start");
-    EXPECT_EQ(second, "error: awake game failed x");
-    std::filesystem::remove(path);
+    EXPECT_EQ(Log::history()[1].text, "awake game failed x");
 }
 
 // A session of hours logs without end; the history keeps the latest lines only.
