@@ -110,6 +110,7 @@ bool GameSession::openWindow() {
     if (remembersWindow()) {
         settings = windowMemory::recall(PreferenceStore::current(), settings);
         settings.icon = assets_ / "icons/256x256.png";
+        settings.appId = HB_APP_ID;
     }
     if (options_.windowSize) {
         settings.size = {options_.windowSize->width, options_.windowSize->height};

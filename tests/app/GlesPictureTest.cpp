@@ -41,9 +41,10 @@ TEST(GlesPicture, TheLevelStartOnOpenGlEsMatchesTheDesktopPicture) {
     const fs::path dir = temp.path();
     const auto shoot = [&](const std::string& name, const std::string& flags) {
         const fs::path picture = dir / (name + ".png");
-        const CommandRun run = runCommand(
-            std::string(HB_HAULBOUND) + " --headless --level 0 --max-seconds 2" + " --screenshot " +
-            picture.string() + " --at 1 --data-dir " + (dir / name).string() + " " + flags);
+        const CommandRun run =
+            runCommand(std::string(HB_HAULBOUND) + " --headless --level 0 --max-seconds 2 --size 640x360" +
+                       " --screenshot " + picture.string() + " --at 1 --data-dir " + (dir / name).string() +
+                       " " + flags);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
         return Image::load(picture.string());

@@ -73,8 +73,8 @@ TEST(WindowMemory, TheWindowOpensAsTheLastRunLeftIt) {
         const fs::path picture = dir / "shot.png";
         fs::remove(picture);
         const CommandRun game =
-            runCommand(std::string(HB_HAULBOUND) + " --level 0 --max-seconds 0.5 --screenshot " +
-                       picture.string() + " --at 0.2 --data-dir " + (dir / "data").string() + " --report " +
+            runCommand(std::string(HB_HAULBOUND) + " --level 0 --max-seconds 0.3 --screenshot " +
+                       picture.string() + " --at 0.1 --data-dir " + (dir / "data").string() + " --report " +
                        (dir / "r.json").string() + " " + flags);
         EXPECT_EQ(game.exitCode, 0) << game.output;
         std::ifstream in(dir / "r.json");
@@ -84,27 +84,27 @@ TEST(WindowMemory, TheWindowOpensAsTheLastRunLeftIt) {
                               report.is_object() ? report["store"] : nlohmann::json());
     };
 
-    const auto [sized, afterSized] = run("--size 800x600");
-    EXPECT_EQ(sized, glm::ivec2(800, 600));
-    EXPECT_EQ(afterSized["window_width"], 800);
+    const auto [sized, afterSized] = run("--size 400x300");
+    EXPECT_EQ(sized, glm::ivec2(400, 300));
+    EXPECT_EQ(afterSized["window_width"], 400);
     EXPECT_EQ(afterSized["window_fullscreen"], 0);
 
     const auto [full, afterFull] = run("--fullscreen");
-    EXPECT_NE(full, glm::ivec2(800, 600)) << "the whole screen";
+    EXPECT_NE(full, glm::ivec2(400, 300)) << "the whole screen";
     EXPECT_EQ(afterFull["window_fullscreen"], 3);
-    EXPECT_EQ(afterFull["window_width"], 800) << "the size to go back to stays";
+    EXPECT_EQ(afterFull["window_width"], 400) << "the size to go back to stays";
     EXPECT_EQ(afterFull["window_x"], afterSized["window_x"]);
 
     const auto [stillFull, afterStillFull] = run("");
     EXPECT_EQ(stillFull, full) << "fullscreen, as the last run left it";
 
     const auto [windowed, afterWindowed] = run("--windowed");
-    EXPECT_EQ(windowed, glm::ivec2(800, 600));
+    EXPECT_EQ(windowed, glm::ivec2(400, 300));
     EXPECT_EQ(afterWindowed["window_fullscreen"], 0);
 
     const auto [headless, afterHeadless] = run("--headless --size 640x360");
     EXPECT_EQ(headless, glm::ivec2(640, 360)) << "a headless picture has the size asked for";
-    EXPECT_EQ(afterHeadless["window_width"], 800) << "and changes nothing a window remembers";
+    EXPECT_EQ(afterHeadless["window_width"], 400) << "and changes nothing a window remembers";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <epoxy/gl.h>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,11 @@ Window::OpenResult Window::open(const Settings& settings) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (!settings.appId.empty()) {
+        // This SDL reads them from the environment only; a player's own choice stays.
+        setenv("SDL_VIDEO_X11_WMCLASS", settings.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.appId.c_str(), 0);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return {nullptr, sdlError("Cannot start the video system")};

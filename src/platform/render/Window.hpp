@@ -32,6 +32,9 @@ public:
         bool offscreen = false;     // needs no display (SDL's offscreen video driver)
         bool gles = false;          // an OpenGL ES 3.0 context instead of desktop OpenGL 3.3
         std::filesystem::path icon; // a PNG; none when empty
+        // The desktop's name of the program (its desktop entry's), so docks and task bars show the
+        // window under the game's entry and icon; SDL's default (the program's name) when empty.
+        std::string appId;
     };
     // Where the window is, to open it there again: the size and position it has when not fullscreen
     // (kept while it is fullscreen), and whether it is.
