@@ -75,8 +75,8 @@ public:
     void resetBindings();
 
     // "Press a key": the next key (or gamepad button) pressed goes to `done` instead of the game, and
-    // its release is swallowed too. Escape cancels (`done` hears nothing); so does cancelCapture().
-    // A new capture replaces one that is waiting.
+    // its release is swallowed too. Escape, cancelCapture() or a new capture end a waiting capture
+    // with an empty answer.
     using KeyCaptured = std::function<void(std::optional<Key>)>;
     using ButtonCaptured = std::function<void(std::optional<GamepadButton>)>;
     void captureKey(KeyCaptured done);
