@@ -69,13 +69,16 @@ TEST(WindowMemory, StoredValuesNoWindowCouldHaveAreIgnored) {
 TEST(WindowMemory, TheWindowOpensAsTheLastRunLeftIt) {
     const TempDir temp;
     const fs::path dir = temp.path();
+    const fs::path picture = dir / "shot.png";
+    // A picture of the second frame, then the end, however long a frame takes on a busy machine.
+    std::ofstream(dir / "shot.json") << R"({"steps": [{"at": 0, "screenshot": ")" << picture.string()
+                                     << R"("}, {"at": 0, "quit": true}]})";
     const auto run = [&](const std::string& flags) {
-        const fs::path picture = dir / "shot.png";
         fs::remove(picture);
         const CommandRun game =
-            runCommand(std::string(HB_HAULBOUND) + " --level 0 --max-seconds 0.3 --screenshot " +
-                       picture.string() + " --at 0.1 --data-dir " + (dir / "data").string() + " --report " +
-                       (dir / "r.json").string() + " " + flags);
+            runCommand(std::string(HB_HAULBOUND) + " --level 0 --script " + (dir / "shot.json").string() +
+                       " --data-dir " + (dir / "data").string() + " --report " + (dir / "r.json").string() +
+                       " " + flags);
         EXPECT_EQ(game.exitCode, 0) << game.output;
         std::ifstream in(dir / "r.json");
         const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
