@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 from scene_json import comp, material, mesh, obj, ref, write_resource
-from world_courses import courses
+from world_courses import courses, loop_part
 from world_layout import Layout
 
 GATE = (1.0, 0.78, 0.12, 0.45)
@@ -115,11 +115,21 @@ def container(level_id, course):
     return obj("Level %d" % level_id, active=False, components=[comp("MissionContainerScript")], children=children)
 
 
+def free_roam_route(layout, laps=2):
+    """Laps of the asphalt loop from the free-roam start, for the autopilot of a free run or test drive."""
+    n = len(layout.loop) - 1  # the last point repeats the first
+    route = loop_part(layout, 0, n - 1)
+    return [[round(v, 2) for v in p] for p in route * laps]
+
+
 def missions_object(layout):
-    """"Missions" with one course per catalogue level and the free-roam start position."""
+    """"Missions" with one course per catalogue level and the free-roam start position, which carries the
+    free-roam autopilot's route (a level's start removes it with the start position)."""
     free_start = layout.loop[0]
     children = [obj("StartPosition", tag="StartPosition",
-                    position=(free_start[0], layout.loop_heights[0] + 0.3, free_start[1]), rotation=(0, 90, 0))]
+                    position=(free_start[0], layout.loop_heights[0] + 0.3, free_start[1]), rotation=(0, 90, 0),
+                    children=[obj("Route", components=[
+                        comp("AutopilotRoute", points=free_roam_route(layout), cruiseSpeed=12.0)])])]
     children += [container(i, course) for i, course in enumerate(courses(layout))]
     return obj("Missions", components=[comp("MissionManager")], children=children)
 

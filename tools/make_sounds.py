@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises the game's interface sounds and background music into assets/sounds/.
+"""Synthesises the game's interface sounds, the trucks' engine notes and the background music into
+assets/sounds/.
 
 Everything is made from sine partials, noise and envelopes with a fixed seed, so running it again
 gives the same files. Usage: tools/make_sounds.py [OUTPUT_FOLDER]
@@ -143,6 +144,68 @@ def music():
     return buffer
 
 
+def one_pole(samples, cutoff):
+    """A low-pass over a loop, run twice round so that its end flows into its start."""
+    out = [0.0] * len(samples)
+    state = 0.0
+    for _ in range(2):
+        for i, x in enumerate(samples):
+            state += cutoff * (x - state)
+            out[i] = state
+    return out
+
+
+def engine(cylinders, idle_rpm, bark, decay, knock, uneven, turbo, breath, cycles, seed):
+    """An engine's note at its lowest revs, one loop of whole engine cycles (the truck's sound plays it
+    faster as the revs rise). Each firing is a damped ring of the exhaust at `bark` Hz with a knock of
+    noise on top; `uneven` varies the cylinders' strength (a V8's burble), `turbo` adds a faint whine
+    and `breath` the intake's hiss."""
+    rng = random.Random(seed)
+    firing = idle_rpm / 60.0 * cylinders / 2.0  # a four-stroke fires every cylinder each second turn
+    period = round(EFFECT_RATE / firing)
+    length = period * cylinders * cycles
+    buffer = [0.0] * length
+    strength = [1.0 + uneven * rng.uniform(-1.0, 1.0) for _ in range(cylinders)]
+    ring = int(EFFECT_RATE * 5.0 / decay)
+    for k in range(cylinders * cycles):
+        start = k * period + rng.randint(-2, 2)
+        amplitude = strength[k % cylinders]
+        for i in range(ring):
+            t = i / EFFECT_RATE
+            level = amplitude * math.exp(-decay * t)
+            sample = math.sin(2 * math.pi * bark * t) + 0.45 * math.sin(2 * math.pi * 2.03 * bark * t + 0.7)
+            sample += knock * math.exp(-6.0 * decay * t) * rng.uniform(-1.0, 1.0)
+            buffer[(start + i) % length] += level * sample
+    for i in range(length):
+        buffer[i] += 0.5 * math.sin(2 * math.pi * i / period)  # the firing pulse's own thump
+    hiss = one_pole([rng.uniform(-1.0, 1.0) for _ in range(length)], 0.08)
+    whine = round(turbo * length / EFFECT_RATE)  # whole periods, so the loop is seamless
+    for i in range(length):
+        buffer[i] += breath * 4.0 * hiss[i] + 0.06 * (whine > 0) * math.sin(2 * math.pi * whine * i / length)
+    return one_pole(buffer, 0.35)
+
+
+# Each truck's engine (tools/trucks/fleet gives every truck one of these and its pitch range).
+ENGINES = {
+    "pickup_v8": dict(cylinders=8, idle_rpm=700, bark=95, decay=60, knock=0.5, uneven=0.35, turbo=2600,
+                      breath=0.12, cycles=6, seed=1),
+    "tractor": dict(cylinders=4, idle_rpm=800, bark=70, decay=45, knock=1.2, uneven=0.15, turbo=0, breath=0.05,
+                    cycles=8, seed=2),
+    "medium_diesel": dict(cylinders=6, idle_rpm=700, bark=80, decay=50, knock=0.8, uneven=0.1, turbo=0,
+                          breath=0.08, cycles=6, seed=3),
+    "diesel_six": dict(cylinders=6, idle_rpm=600, bark=62, decay=40, knock=0.6, uneven=0.08, turbo=3100,
+                       breath=0.1, cycles=5, seed=4),
+    "euro_six": dict(cylinders=6, idle_rpm=620, bark=68, decay=48, knock=0.35, uneven=0.05, turbo=3600,
+                     breath=0.14, cycles=5, seed=8),
+    "military": dict(cylinders=6, idle_rpm=650, bark=75, decay=35, knock=1.0, uneven=0.25, turbo=1900,
+                     breath=0.15, cycles=5, seed=5),
+    "v8_diesel": dict(cylinders=8, idle_rpm=550, bark=55, decay=38, knock=0.5, uneven=0.3, turbo=2800,
+                      breath=0.1, cycles=4, seed=6),
+    "mining_v12": dict(cylinders=12, idle_rpm=700, bark=42, decay=30, knock=0.4, uneven=0.12, turbo=1500,
+                       breath=0.2, cycles=4, seed=7),
+}
+
+
 def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sounds"
     folder.mkdir(parents=True, exist_ok=True)
@@ -159,6 +222,8 @@ def main():
     }
     for name, samples in effects.items():
         write_wav(folder / (name + ".wav"), samples, EFFECT_RATE)
+    for name, figures in ENGINES.items():
+        write_wav(folder / f"engine_{name}.wav", engine(**figures), EFFECT_RATE)
     write_wav(folder / "music.wav", music(), MUSIC_RATE)
 
 

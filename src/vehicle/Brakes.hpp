@@ -11,7 +11,7 @@ public:
 
     struct Tuning {
         HB_RECORD(Tuning)
-        HB_FIELD(float, brakePower, 400, Range{0, 1e9});
+        HB_FIELD(float, brakePower, 400, Range{0, 1e10});
     };
 
     // The torque on each front wheel for the brake input 0..1.

@@ -48,6 +48,16 @@ void TrailerController::update() {
     }
 }
 
+void TrailerController::fixedUpdate() {
+    const TruckController* truck = currentVehicleController.get();
+    const float pedal = hitched_ && truck != nullptr ? truck->inputs().brake : 0.0f;
+    for (const Handle<WheelCollider>& wheel : wheelColliders) {
+        if (wheel) {
+            wheel->brakeTorque = pedal * brakeTorque;
+        }
+    }
+}
+
 void TrailerController::enableItems(int itemIndex) {
     cargo_.load(itemsList, itemIndex, gameObject());
 }
@@ -78,6 +88,7 @@ void TrailerController::smokeEffect() {
 void TrailerController::onJointBreak(float breakForce) {
     Log::info("A joint has just been broken!, force: " + format::general(breakForce));
     trailerBroken() = true;
+    hitched_ = false;
     for (Light* light : getComponentsInChildren<Light>(true)) {
         if (&light->gameObject() != &gameObject()) {
             destroy(light->gameObject());

@@ -11,7 +11,7 @@ namespace hb {
 
 class TruckController;
 
-// The towed trailer: its cargo, its wheels and dust, and the break from the truck.
+// The towed trailer: its cargo, its wheels, brakes and dust, and the break from the truck.
 class TrailerController : public Behaviour {
     HB_BEHAVIOUR(TrailerController, Behaviour)
 
@@ -23,6 +23,9 @@ public:
     HB_FIELD(std::vector<Handle<Transform>>, wheelTransforms, {}); // entry i follows wheelColliders[i]
     HB_FIELD(std::vector<Handle<Transform>>, itemsList, {}); // cargo templates, by the truck's cargo index
     HB_FIELD(std::string, tagName, "Item");
+    // Per wheel at the towing truck's full brake pedal, while hitched: a loaded trailer pushing on the
+    // tractor's front brakes alone would need twice the road to stop.
+    HB_FIELD(float, brakeTorque, 0, Range{0, 1e6}, Unit{"N·m"});
 
     // True once a trailer has broken away in this run; cleared when a trailer starts.
     static bool& trailerBroken();
@@ -37,12 +40,14 @@ public:
 
     void start() override;
     void update() override;
+    void fixedUpdate() override;
     void onTriggerExit(Collider& other) override;
     void onJointBreak(float breakForce) override;
 
 private:
     CargoLoad cargo_;
     Handle<TruckController> currentVehicleController;
+    bool hitched_ = true;
 };
 
 } // namespace hb

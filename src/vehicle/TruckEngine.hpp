@@ -15,7 +15,7 @@ public:
 
     struct Tuning {
         HB_RECORD(Tuning)
-        HB_FIELD(float, motorPower, 1000, Range{0, 100000}, Unit{"N·m"}); // per unit of throttle
+        HB_FIELD(float, motorPower, 1000, Range{0, 1e6}, Unit{"N·m"}); // per unit of throttle
     };
     struct State {
         float Revs = 0; // 0..1

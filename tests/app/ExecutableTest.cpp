@@ -1,4 +1,7 @@
+#include "../player/FreshRun.hpp"
+#include "../support/TestNames.hpp"
 #include "app/ShellCommand.hpp"
+#include "gamecore/Vehicles.hpp"
 #include "platform/store/PreferenceStore.hpp"
 #include "support/TempDir.hpp"
 
@@ -257,6 +260,37 @@ TEST(Executable, TheAutopilotWinsTheFirstLevelAndItsProgressIsStored) {
     EXPECT_EQ(report["store"]["experience_0"], report["stars"]);
     EXPECT_GT(report["store"]["money"].get<int>(), 50000) << "the first win pays the level's price";
 }
+
+// Every vehicle of the catalogue, on a test drive with the autopilot at the wheel, drives a minute
+// along the asphalt loop without an error or a wreck.
+class TestDrive : public testing::TestWithParam<std::string> {};
+
+std::vector<std::string> vehicleNames() {
+    FreshRun run;
+    return Vehicles::instance().getVehicleNames();
+}
+
+TEST_P(TestDrive, EveryVehicleDrivesAMinuteOnTheRoad) {
+    const auto dir = std::filesystem::temp_directory_path() / ("hb_exec_test_drive_" + testName(GetParam()));
+    std::filesystem::remove_all(dir);
+    GameRun run =
+        runGame("--headless --test-drive --vehicle \"" + GetParam() + "\" --autopilot --max-seconds 60 " +
+                "--data-dir " + (dir / "data").string() + " --report " + (dir / "r.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json report = readJson(dir / "r.json");
+    ASSERT_TRUE(report.is_object()) << run.output;
+    EXPECT_EQ(report["errors"], 0) << run.output;
+    EXPECT_EQ(report["vehicle"], GetParam());
+    EXPECT_FALSE(report["finished"]) << report["failureReason"];
+    EXPECT_NEAR(report["gameTime"].get<double>(), 60.0, 0.1);
+    EXPECT_GT(report["vehicleSpeed"].get<double>(), 15.0) << "mph: still driving on";
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, TestDrive, testing::ValuesIn(vehicleNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return testName(info.param);
+                         });
 
 } // namespace
 } // namespace hb::test

@@ -29,10 +29,11 @@ namespace hb::test {
 inline constexpr float frameLength = 0.025f; // the game's 40 frames per second
 inline constexpr float mphToKmh = 1.609344f;
 
-// One truck on a strip of asphalt 300 m wide and 10 km long, standing at its south end facing north (+z).
+// One truck on a strip of asphalt 300 m wide and 10 km long, standing at its south end facing north (+z);
+// the strip climbs toward the north by `slopeDegrees`.
 class ProvingGround {
 public:
-    explicit ProvingGround(const std::string& truckName, int itemIndex = -1) {
+    explicit ProvingGround(const std::string& truckName, int itemIndex = -1, float slopeDegrees = 0.0f) {
         AssetFolder::set(TestWorldRun::assets());
         auto level = std::make_shared<Level>("proving ground", Level::GameType::Free, "ProvingGround");
         level->itemIndex = itemIndex;
@@ -42,9 +43,11 @@ public:
         GameManager::instance().setCurrentLevel(level);
 
         // Slabs of 100 m: the collision tests lose precision on boxes kilometres long.
+        const Quat tilt = math::euler(-slopeDegrees, 0, 0);
         for (int x = -1; x <= 1; ++x) {
             for (int z = -50; z < 50; ++z) {
                 GameObject& slab = GameObject::create("Asphalt");
+                slab.transform().setRotation(tilt);
                 slab.setLayer(Physics::nameToLayer("Asphalt"));
                 BoxCollider& top = slab.addComponent<BoxCollider>();
                 top.center = {100.0f * static_cast<float>(x), -1.0f, 100.0f * (static_cast<float>(z) + 0.5f)};
@@ -52,11 +55,13 @@ public:
             }
         }
         if (original != nullptr) {
-            GameObject& copy = instantiate(*original, Vec3{0.0f, 0.3f, -4500.0f}, math::euler(0, 0, 0));
+            GameObject& copy = instantiate(*original, tilt * Vec3{0.0f, 0.3f, -4500.0f}, tilt);
             truck = copy.getComponent<TruckController>();
             body = copy.getComponent<Rigidbody>();
         }
-        frames(120); // 3 s to settle on the springs, cargo aboard
+        for (int i = 0; i < 120 && ready(); ++i) { // 3 s to settle on the springs, cargo aboard, brakes on
+            drive(0, 0, 1);
+        }
     }
 
     bool ready() const { return truck != nullptr && body != nullptr; }
@@ -89,6 +94,7 @@ public:
 };
 
 struct Acceleration {
+    float secondsTo30 = std::numeric_limits<float>::infinity(); // 0 to 30 km/h
     float secondsTo50 = std::numeric_limits<float>::infinity(); // 0 to 50 km/h
     float topSpeedKmh = 0;                                      // after `seconds` of full throttle
 };
@@ -100,12 +106,25 @@ inline Acceleration accelerate(ProvingGround& ground, float seconds) {
     for (int i = 1; i <= count; ++i) {
         ground.drive(0, 1, 0);
         const float kmh = ground.speedKmh();
-        if (kmh >= 50.0f && std::isinf(result.secondsTo50)) {
-            result.secondsTo50 = static_cast<float>(i) * frameLength;
+        for (auto [mark, time] :
+             {std::pair{30.0f, &result.secondsTo30}, std::pair{50.0f, &result.secondsTo50}}) {
+            if (kmh >= mark && std::isinf(*time)) {
+                *time = static_cast<float>(i) * frameLength;
+            }
         }
         result.topSpeedKmh = std::max(result.topSpeedKmh, kmh);
     }
     return result;
+}
+
+// Full throttle up the ground's slope from a standstill: the speed (km/h) held after `seconds`, or 0 when
+// the truck rolled back instead.
+inline float climbingSpeed(ProvingGround& ground, float seconds = 40.0f) {
+    const int count = static_cast<int>(seconds / frameLength);
+    for (int i = 0; i < count; ++i) {
+        ground.drive(0, 1, 0);
+    }
+    return ground.forwardSpeed() > 0.0f ? ground.speedKmh() : 0.0f;
 }
 
 // Straight ahead at full throttle until 50 km/h; false when the truck never gets there.

@@ -1,10 +1,15 @@
-// The playable trucks drive as players expect of their kind, on flat asphalt: the road trucks pull
-// from 0 to 50 km/h in 8 to 15 s, top out at no more than 90 km/h and turn inside a ring of 12.5 m
-// outer radius; the pickup is about twice as quick; a swerve does not roll them; the cargo of the hauling
-// levels stays aboard.
+// The trucks drive as players expect of their kind, on flat asphalt: the road trucks pull from 0 to
+// 50 km/h in 8 to 15 s, top out between 80 and 90 km/h, stop from 50 km/h within 25 m empty and loaded
+// (the tractor's trailer brakes too) and turn inside a ring of 12.5 m outer radius; the pickup is about
+// twice as quick; the farm tractor and the mining trucks are slow but keep climbing where road trucks
+// crawl; a swerve rolls none of them; the cargo of the hauling levels stays aboard.
 #include "TruckFigures.hpp"
 
+#include "../support/TestNames.hpp"
+#include "gamecore/Vehicles.hpp"
+
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace hb::test {
 namespace {
@@ -23,17 +28,15 @@ int itemsAboard(const ProvingGround& ground) {
     return count;
 }
 
-struct Figures {
-    const char* truck;
-    float min0to50, max0to50; // s
-    float maxTopSpeed;        // km/h
-};
+constexpr int logs = 0;              // the heaviest cargo set
+constexpr float tracksGrade = 9.09f; // degrees: 16 %, the steepest tracks of the world
+constexpr float steepGrade = 14.04f; // 25 %
 
-constexpr Figures figures[] = {
-    {"Ford F550", 3.0f, 7.5f, 160.0f},
-    {"Mack DM600", 8.0f, 15.0f, 90.0f},
-    {"Man TGX", 8.0f, 15.0f, 90.0f},
-};
+constexpr const char* roadTrucks[] = {"Cargostar 1710", "Mack Superliner", "AM General M939", "Man TGX",
+                                      "Mack DM600",     "Man TGA Mixer",   "Man TGM",         "Iveco Stralis",
+                                      "Scania R730",    "Daf XF105"};
+constexpr const char* slowClimbers[] = {"Belarus 922", "Komatsu HA250", "Caterpiller 777"};
+constexpr const char* pickup = "Ford F550";
 
 class TruckFiguresTest : public testing::Test {
 protected:
@@ -41,54 +44,98 @@ protected:
     ~TruckFiguresTest() override { Log::setEcho(true); }
 };
 
-TEST_F(TruckFiguresTest, EachTruckAcceleratesAndTopsOutAsItsKind) {
-    for (const Figures& f : figures) {
-        ProvingGround ground(f.truck);
-        ASSERT_TRUE(ground.ready()) << f.truck;
-        const Acceleration run = accelerate(ground, 120.0f);
-        EXPECT_GE(run.secondsTo50, f.min0to50) << f.truck;
-        EXPECT_LE(run.secondsTo50, f.max0to50) << f.truck;
-        EXPECT_LE(run.topSpeedKmh, f.maxTopSpeed) << f.truck;
-        EXPECT_GT(run.topSpeedKmh, 70.0f) << f.truck << " still gets up to road speed";
-        // At MaxSpeed the drivetrain keeps the last throttle: the pedal must still count at top speed.
-        EXPECT_LT(run.topSpeedKmh / mphToKmh, ground.truck->MaxSpeed.value) << f.truck;
-        EXPECT_TRUE(ground.upright()) << f.truck;
-        EXPECT_EQ(errorsLogged(), 0) << f.truck;
-    }
+// Each figure on a ground of its own: each ground is a whole run of the game with its own world.
+template <typename Figure>
+auto measured(const char* truck, int itemIndex, float slope, Figure figure) {
+    ProvingGround ground(truck, itemIndex, slope);
+    EXPECT_TRUE(ground.ready()) << truck;
+    return ground.ready() ? figure(ground) : decltype(figure(ground)){};
 }
 
-// One ground at a time: each is a whole run of the game with its own world.
-float secondsTo50(const char* truck) {
-    ProvingGround ground(truck);
-    return ground.ready() ? accelerate(ground, 20.0f).secondsTo50 : 0.0f;
+Acceleration run(const char* truck) {
+    return measured(truck, -1, 0.0f, [](ProvingGround& g) {
+        Acceleration a = accelerate(g, 120.0f);
+        // At MaxSpeed the drivetrain keeps the last throttle: the pedal must still count at top speed.
+        EXPECT_LT(a.topSpeedKmh / mphToKmh, g.truck->MaxSpeed.value);
+        EXPECT_TRUE(g.upright());
+        return a;
+    });
 }
+
+float stop(const char* truck, int itemIndex) {
+    return measured(truck, itemIndex, 0.0f,
+                    [](ProvingGround& g) { return stoppingDistance(g, -1.0f, 1.0f); });
+}
+
+float climb(const char* truck, float grade) {
+    return measured(truck, -1, grade, [](ProvingGround& g) { return climbingSpeed(g); });
+}
+
+class RoadTruckFigures : public TruckFiguresTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RoadTruckFigures, PullsTopsOutStopsAndTurnsAsARealOneDoes) {
+    const char* truck = GetParam();
+    const Acceleration a = run(truck);
+    EXPECT_GE(a.secondsTo50, 8.0f);
+    EXPECT_LE(a.secondsTo50, 15.0f);
+    EXPECT_GE(a.topSpeedKmh, 80.0f);
+    EXPECT_LE(a.topSpeedKmh, 90.0f);
+    EXPECT_LE(stop(truck, -1), 25.0f);
+    EXPECT_LE(stop(truck, logs), 25.0f) << "loaded";
+    const TurningCircle circle = measured(truck, -1, 0.0f, [](ProvingGround& g) { return turningCircle(g); });
+    EXPECT_LE(circle.outerRadius, 12.5f);
+    EXPECT_GT(circle.innerRadius, 2.0f) << "a trailer does not fold into the circle";
+    EXPECT_NEAR(circle.speedKmh, 15.0f, 3.0f);
+    EXPECT_TRUE(circle.upright);
+    EXPECT_EQ(errorsLogged(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadTrucks, RoadTruckFigures, testing::ValuesIn(roadTrucks),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return testName(info.param);
+                         });
 
 TEST_F(TruckFiguresTest, ThePickupIsAboutTwiceAsQuickAsTheRoadTrucks) {
-    const float quick = secondsTo50("Ford F550");
-    const float slow = secondsTo50("Mack DM600");
-    EXPECT_LT(quick, 0.7f * slow);
-    EXPECT_GT(quick, 0.3f * slow);
-}
-
-TEST_F(TruckFiguresTest, EachTruckTurnsAFullCircleInsideTheRing) {
-    for (const Figures& f : figures) {
-        ProvingGround ground(f.truck);
-        ASSERT_TRUE(ground.ready()) << f.truck;
-        const TurningCircle circle = turningCircle(ground);
-        EXPECT_LE(circle.outerRadius, 12.5f) << f.truck;
-        EXPECT_GT(circle.innerRadius, 2.0f) << f.truck << ": the trailer does not fold into the circle";
-        EXPECT_NEAR(circle.speedKmh, 15.0f, 3.0f) << f.truck;
-        EXPECT_TRUE(circle.upright) << f.truck;
+    std::vector<float> times;
+    for (const char* truck : roadTrucks) {
+        times.push_back(
+            measured(truck, -1, 0.0f, [](ProvingGround& g) { return accelerate(g, 20.0f).secondsTo50; }));
     }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    const float roadMedian = times[times.size() / 2];
+    const Acceleration quick = run(pickup);
+    EXPECT_GT(quick.secondsTo50, 0.3f * roadMedian);
+    EXPECT_LT(quick.secondsTo50, 0.6f * roadMedian);
+    EXPECT_LE(stop(pickup, -1), 25.0f);
+    EXPECT_LE(stop(pickup, logs), 25.0f);
 }
 
-TEST_F(TruckFiguresTest, AnEmptyTruckStaysOnItsWheelsInAFullSteerSwerveAt60) {
-    for (const Figures& f : figures) {
-        ProvingGround ground(f.truck);
-        ASSERT_TRUE(ground.ready()) << f.truck;
-        const Swerve s = swerve(ground, 60.0f);
-        EXPECT_TRUE(s.upright) << f.truck;
-        EXPECT_LT(s.maxRollDegrees, 30.0f) << f.truck;
+TEST_F(TruckFiguresTest, TheTractorAndTheMiningTrucksAreSlowButKeepClimbing) {
+    for (const char* truck : slowClimbers) {
+        const Acceleration a = run(truck);
+        EXPECT_GE(a.topSpeedKmh, 40.0f) << truck;
+        EXPECT_LE(a.topSpeedKmh, 65.0f) << truck;
+        EXPECT_GT(climb(truck, tracksGrade), 0.4f * a.topSpeedKmh) << truck << " up 16 %";
+        EXPECT_GT(climb(truck, steepGrade), 10.0f) << truck << " up 25 %";
+    }
+    // where a road truck crawls at a quarter of its top speed, or stops
+    const float road = climb("Man TGA Mixer", tracksGrade);
+    EXPECT_LT(road, 0.35f * run("Man TGA Mixer").topSpeedKmh);
+    EXPECT_LT(climb("Man TGA Mixer", steepGrade), 5.0f);
+}
+
+TEST_F(TruckFiguresTest, AnEmptyTruckStaysOnItsWheelsInAFullSteerSwerve) {
+    std::vector<std::pair<const char*, float>> swerves; // at 60 km/h, the slow ones near their top speed
+    for (const char* truck : roadTrucks) {
+        swerves.emplace_back(truck, 60.0f);
+    }
+    swerves.insert(
+        swerves.end(),
+        {{pickup, 60.0f}, {"Komatsu HA250", 50.0f}, {"Caterpiller 777", 50.0f}, {"Belarus 922", 35.0f}});
+    for (const auto& [truck, kmh] : swerves) {
+        const Swerve s = measured(truck, -1, 0.0f, [kmh](ProvingGround& g) { return swerve(g, kmh); });
+        EXPECT_TRUE(s.upright) << truck;
+        EXPECT_LT(s.maxRollDegrees, 30.0f) << truck;
     }
 }
 
@@ -108,13 +155,21 @@ TEST_F(TruckFiguresTest, TheHaulingLevelsCargoStaysAboardThroughAStartAndAStop) 
     }
 }
 
-TEST_F(TruckFiguresTest, EveryTruckLoadsEachCargoSet) {
-    for (const Figures& f : figures) {
+TEST_F(TruckFiguresTest, EveryTruckWithABedLoadsEachCargoSet) {
+    std::vector<std::string> names;
+    {
+        FreshRun catalogue;
+        names = Vehicles::instance().getVehicleNames();
+    }
+    for (const std::string& truck : names) {
         for (int set = 0; set < 5; ++set) {
-            ProvingGround ground(f.truck, set);
-            ASSERT_TRUE(ground.ready()) << f.truck;
-            EXPECT_GT(itemsAboard(ground), 0) << f.truck << " cargo set " << set;
-            EXPECT_EQ(errorsLogged(), 0) << f.truck << " cargo set " << set;
+            ProvingGround ground(truck, set);
+            ASSERT_TRUE(ground.ready()) << truck;
+            if (ground.truck->cargoBed.tuning.itemsList.empty() && !ground.truck->hasTrailer) {
+                break; // the mixer carries its load in the drum
+            }
+            EXPECT_GT(itemsAboard(ground), 0) << truck << " cargo set " << set;
+            EXPECT_EQ(errorsLogged(), 0) << truck << " cargo set " << set;
         }
     }
 }

@@ -108,7 +108,7 @@ TEST_F(TestWorldTest, ThePondEndsTheLevel) {
 }
 
 // Every truck resource shipped, with the drivetrain and cargo code: it loads cleanly, lands on its wheels on
-// the asphalt, carries the box cargo and drives off.
+// the asphalt, carries the box cargo (if it has a bed or a trailer) and drives off.
 TEST(ShippedTrucks, EachStandsOnItsWheelsWithCargoAndDrives) {
     std::vector<std::string> names;
     for (const auto& file :
@@ -131,7 +131,10 @@ TEST(ShippedTrucks, EachStandsOnItsWheelsWithCargoAndDrives) {
         const TrailerController* trailer = truck->getComponentInChildren<TrailerController>();
         const int aboard =
             truck->getItemsCurrentCount() + (trailer != nullptr ? trailer->getItemsCurrentCount() : 0);
-        EXPECT_GT(aboard, 0) << name << " carries the boxes";
+        if (!truck->cargoBed.tuning.itemsList.empty() ||
+            trailer != nullptr) { // not the mixer, whose load is in its drum
+            EXPECT_GT(aboard, 0) << name << " carries the boxes";
+        }
         EXPECT_EQ(trailer != nullptr, truck->hasTrailer) << name;
         for (int i = 0; i < 120; ++i) {
             truck->Move(0, 1, 0);

@@ -84,6 +84,36 @@ TEST_F(TrailerTest, ABreakIsLoggedAtOnceReportedAfterTwoSecondsAndTheTrailerGoes
     EXPECT_TRUE(TrailerController::trailerBroken()) << "until the next trailer starts";
 }
 
+TEST_F(TrailerTest, TheTrailerBrakesWithTheTrucksPedalUntilItBreaksAway) {
+    TrailerController& trailer = truckWithTrailer();
+    TruckController& truck = truckOf(trailer);
+    for (int i = 0; i < 2; ++i) {
+        trailer.wheelColliders.push_back(&child(trailer.gameObject(), "Wheel").addComponent<WheelCollider>());
+    }
+    trailer.brakeTorque = 8000.0f;
+    const auto torques = [&] {
+        std::vector<float> found;
+        for (const Handle<WheelCollider>& wheel : trailer.wheelColliders) {
+            found.push_back(wheel->brakeTorque);
+        }
+        return found;
+    };
+    struct Case {
+        float pedal;
+        float torque;
+    };
+    for (const Case c : {Case{0.0f, 0.0f}, Case{1.0f, 8000.0f}, Case{0.25f, 2000.0f}}) {
+        truck.canControl = true;
+        truck.Move(0.0f, 0.0f, c.pedal);
+        frames(1);
+        EXPECT_EQ(torques(), std::vector<float>(2, c.torque)) << "pedal " << c.pedal;
+    }
+    truck.Move(0.0f, 0.0f, 1.0f);
+    trailer.onJointBreak(250000.0f);
+    frames(1);
+    EXPECT_EQ(torques(), std::vector<float>(2, 0.0f)) << "a trailer torn off rolls free";
+}
+
 TEST_F(TrailerTest, TrailerDustFollowsTheTrucksSpeedAndGround) {
     TrailerController& trailer = truckWithTrailer();
     TruckController& truck = truckOf(trailer);
