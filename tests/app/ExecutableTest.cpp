@@ -271,8 +271,8 @@ std::vector<std::string> vehicleNames() {
 }
 
 TEST_P(TestDrive, EveryVehicleDrivesAMinuteOnTheRoad) {
-    const auto dir = std::filesystem::temp_directory_path() / ("hb_exec_test_drive_" + testName(GetParam()));
-    std::filesystem::remove_all(dir);
+    const TempDir scratch;
+    const auto& dir = scratch.path();
     GameRun run =
         runGame("--headless --test-drive --vehicle \"" + GetParam() + "\" --autopilot --max-seconds 60 " +
                 "--data-dir " + (dir / "data").string() + " --report " + (dir / "r.json").string());
@@ -284,7 +284,6 @@ TEST_P(TestDrive, EveryVehicleDrivesAMinuteOnTheRoad) {
     EXPECT_FALSE(report["finished"]) << report["failureReason"];
     EXPECT_NEAR(report["gameTime"].get<double>(), 60.0, 0.1);
     EXPECT_GT(report["vehicleSpeed"].get<double>(), 15.0) << "mph: still driving on";
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, TestDrive, testing::ValuesIn(vehicleNames()),

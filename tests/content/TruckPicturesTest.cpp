@@ -22,7 +22,7 @@
 #include "platform/render/Window.hpp"
 #include "platform/scene/Instantiate.hpp"
 #include "platform/scene/SceneManager.hpp"
-#include "platform/store/TempDir.hpp"
+#include "support/TempDir.hpp"
 #include "vehicle/TruckController.hpp"
 
 #include <cstdlib>
