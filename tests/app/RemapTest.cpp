@@ -10,7 +10,7 @@ namespace {
 TEST(Remapping, GasOnAnotherKeyDrivesAfterARestartAndTheOldKeyDoesNothing) {
     PlaySession session;
     ASSERT_TRUE(session.launchLevel(0));
-    session.seconds(1);
+    session.seconds(3);
     session.holdKey("W", true);
     session.seconds(2);
     session.holdKey("W", false);
