@@ -177,7 +177,7 @@ void GameSession::createSystems() {
             ui_->setDevOverlay(overlay_.get());
             input_->openDevices(dataDir_.empty() ? dataDir_ : dataDir_ / "gamecontrollerdb.txt");
         }
-        window_->addEventListener([this](const SDL_Event& event) {
+        window_->addEventListener([this](const SystemEvent& event) {
             if (overlay_ && overlay_->handleEvent(event)) {
                 return;
             }

@@ -7,6 +7,7 @@
 #include "platform/input/SdlInputEvents.hpp"
 #include "platform/store/PreferenceStore.hpp"
 
+#include <SDL_events.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -54,8 +55,8 @@ void InputSystem::openDevices(const std::filesystem::path& extraGamepadMappings)
     }
 }
 
-void InputSystem::handleEvent(const SDL_Event& event) {
-    dispatchSdlEvent(event, *this, devices_.get());
+void InputSystem::handleEvent(const SystemEvent& event) {
+    dispatchSdlEvent(event.as<SDL_Event>(), *this, devices_.get());
 }
 
 void InputSystem::beginFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/FrameSystem.hpp"
+#include "platform/core/SystemEvent.hpp"
 #include "platform/input/ApplicationFocus.hpp"
 #include "platform/input/ButtonSet.hpp"
 #include "platform/input/GamepadControl.hpp"
@@ -24,13 +25,11 @@
 #include <utility>
 #include <vector>
 
-union SDL_Event;
-
 namespace hb {
 
 class SdlInputDevices;
 
-// Collects the input events that arrive between two frames (from SDL through handleEvent, or
+// Collects the input events that arrive between two frames (the window's through handleEvent, or
 // injected by tests and scenario scripts through the same entry points) and publishes them as the
 // state of the next frame in beginFrame. Game code reads that state through Input.
 //
@@ -50,7 +49,7 @@ public:
     // without). Gamepads then arrive as plug-in events through handleEvent. The file, when there is
     // one, adds gamepad mappings to SDL's own database (see GamepadMappings).
     void openDevices(const std::filesystem::path& extraGamepadMappings = {});
-    void handleEvent(const SDL_Event& event);
+    void handleEvent(const SystemEvent& event);
     void beginFrame() override;
 
     // The window's size in window units and in pixels, for turning event positions into pixels.

@@ -22,7 +22,7 @@ std::string screenshotName() {
 RenderSystem::RenderSystem(Window& window)
     : window_(window)
     , renderer_(window)
-    , listener_(window.addEventListener([this](const SDL_Event& event) { onEvent(event); }))
+    , listener_(window.addEventListener([this](const SystemEvent& event) { onEvent(event); }))
     , previous_(currentSystem) {
     currentSystem = this;
 }
@@ -69,7 +69,8 @@ void RenderSystem::endFrame() {
     window_.present();
 }
 
-void RenderSystem::onEvent(const SDL_Event& event) {
+void RenderSystem::onEvent(const SystemEvent& systemEvent) {
+    const auto event = systemEvent.as<SDL_Event>();
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) {
         requestScreenshot((screenshotFolder_ / screenshotName()).string());
     }

@@ -57,7 +57,7 @@ private:
         ScreenshotDone done;
     };
 
-    void onEvent(const SDL_Event& event);
+    void onEvent(const SystemEvent& event);
 
     Window& window_;
     Renderer renderer_;

@@ -269,8 +269,9 @@ void Window::removeEventListener(ListenerId id) {
 }
 
 void Window::pumpEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    SDL_Event polled;
+    while (SDL_PollEvent(&polled) != 0) {
+        const SystemEvent event = SystemEvent::of(polled);
         handle(event);
         // By index: a listener may add another while being called.
         for (std::size_t i = 0; i < impl_->listeners.size(); ++i) {
@@ -286,7 +287,8 @@ bool Window::closeRequested() const {
     return impl_->closeRequested;
 }
 
-void Window::handle(const SDL_Event& event) {
+void Window::handle(const SystemEvent& systemEvent) {
+    const auto event = systemEvent.as<SDL_Event>();
     switch (event.type) {
     case SDL_QUIT:
         impl_->closeRequested = true;

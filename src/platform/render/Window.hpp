@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/core/SystemEvent.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-
-union SDL_Event;
 
 namespace hb {
 
@@ -18,7 +18,7 @@ namespace hb {
 // hands each to the listeners (input, screenshots), after acting on those that concern the window.
 class Window {
 public:
-    using EventListener = std::function<void(const SDL_Event&)>;
+    using EventListener = std::function<void(const SystemEvent&)>;
     using ListenerId = int;
 
     struct Settings {
@@ -89,7 +89,7 @@ private:
     explicit Window(std::unique_ptr<Impl> impl);
     void matchOffscreenTarget();
     void notePlacement();
-    void handle(const SDL_Event& event);
+    void handle(const SystemEvent& event);
 
     std::unique_ptr<Impl> impl_;
 };

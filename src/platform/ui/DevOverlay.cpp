@@ -138,7 +138,8 @@ bool DevOverlay::wantsKeyboard() const {
     return impl_->visible && ImGui::GetIO().WantCaptureKeyboard;
 }
 
-bool DevOverlay::handleEvent(const SDL_Event& event) {
+bool DevOverlay::handleEvent(const SystemEvent& systemEvent) {
+    const auto event = systemEvent.as<SDL_Event>();
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) {
         if (event.key.repeat == 0) {
             toggle();

@@ -7,15 +7,15 @@
 // Wiring (desktop, with a window):
 //   ui::DevOverlay overlay(dataDir);            // after the window and its GL context exist
 //   uiSystem.setDevOverlay(&overlay);           // the UI system draws it last, each frame
-//   // every SDL event, before the game's input sees it:
+//   // every event of the window, before the game's input sees it:
 //   if (overlay.handleEvent(event)) continue;   // the overlay took it (F1, or it wants mouse/keys)
 // While it is visible and the pointer is over it (wantsMouse) or a field is being edited
 // (wantsKeyboard), those events stay with it.
 
+#include "platform/core/SystemEvent.hpp"
+
 #include <filesystem>
 #include <memory>
-
-union SDL_Event;
 
 namespace hb::ui {
 
@@ -28,7 +28,7 @@ public:
     DevOverlay& operator=(const DevOverlay&) = delete;
 
     // True when the game must not see the event.
-    bool handleEvent(const SDL_Event& event);
+    bool handleEvent(const SystemEvent& event);
 
     bool visible() const;
     void setVisible(bool visible);

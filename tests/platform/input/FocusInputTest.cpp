@@ -28,12 +28,12 @@ protected:
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = static_cast<Uint8>(id);
-        input.handleEvent(e);
+        input.handleEvent(SystemEvent::of(e));
     }
     void sendAppEvent(SDL_EventType type) {
         SDL_Event e{};
         e.type = type;
-        input.handleEvent(e);
+        input.handleEvent(SystemEvent::of(e));
     }
 
     InputPauseProbe& probe;

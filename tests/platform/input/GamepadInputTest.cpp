@@ -145,7 +145,7 @@ protected:
         SDL_PumpEvents();
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            input.handleEvent(event);
+            input.handleEvent(SystemEvent::of(event));
         }
     }
 

@@ -63,7 +63,7 @@ TEST_F(KeyInput, SdlKeyEventsCountOnceAndKeyRepeatsAreNoPresses) {
         e.type = type;
         e.key.keysym.sym = code;
         e.key.repeat = repeat;
-        input.handleEvent(e);
+        input.handleEvent(SystemEvent::of(e));
     };
     send(SDL_KEYDOWN, SDLK_LSHIFT, 0);
     send(SDL_KEYDOWN, SDLK_RSHIFT, 0);

@@ -110,7 +110,7 @@ class TouchInput : public InputFixture {
 protected:
     TouchInput() { input.setScreenSize({400, 200}, {800, 400}); }
 
-    void send(const SDL_Event& event) { input.handleEvent(event); }
+    void send(const SDL_Event& event) { input.handleEvent(SystemEvent::of(event)); }
 
     static SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
         SDL_Event e{};

@@ -126,13 +126,15 @@ TEST(Window, HandsEveryEventToItsListenersInOrder) {
     EXPECT_EQ(window.pixelsPerUnit(), glm::vec2(1.0f));
     std::vector<std::string> heard;
     Window::ListenerId second = 0;
-    const Window::ListenerId first = window.addEventListener([&](const SDL_Event& event) {
+    const Window::ListenerId first = window.addEventListener([&](const SystemEvent& systemEvent) {
+        const auto event = systemEvent.as<SDL_Event>();
         if (event.type == SDL_USEREVENT) {
             heard.push_back("first " + std::to_string(event.user.code));
             window.removeEventListener(second); // while events are being handed out
         }
     });
-    second = window.addEventListener([&](const SDL_Event& event) {
+    second = window.addEventListener([&](const SystemEvent& systemEvent) {
+        const auto event = systemEvent.as<SDL_Event>();
         if (event.type == SDL_USEREVENT) {
             heard.push_back("second " + std::to_string(event.user.code));
         }

@@ -15,11 +15,11 @@
 namespace hb::ui {
 namespace {
 
-SDL_Event keyDown(SDL_Keycode key) {
+SystemEvent keyDown(SDL_Keycode key) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = key;
-    return event;
+    return SystemEvent::of(event);
 }
 
 TEST(DevOverlay, HiddenUntilF1AndKeepsItsLayoutFileInTheDataFolder) {
@@ -39,7 +39,7 @@ TEST(DevOverlay, HiddenUntilF1AndKeepsItsLayoutFileInTheDataFolder) {
         EXPECT_FALSE(overlay.visible());
         SDL_Event motion{};
         motion.type = SDL_MOUSEMOTION;
-        EXPECT_FALSE(overlay.handleEvent(motion)) << "hidden: the game sees everything";
+        EXPECT_FALSE(overlay.handleEvent(SystemEvent::of(motion))) << "hidden: the game sees everything";
         EXPECT_FALSE(overlay.handleEvent(keyDown(SDLK_a)));
 
         EXPECT_TRUE(overlay.handleEvent(keyDown(SDLK_F1)));
