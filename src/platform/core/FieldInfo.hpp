@@ -182,7 +182,8 @@ template <class T, class Builder>
 struct FieldLister {
     template <int... Lines>
     static void list(Builder& builder, std::integer_sequence<int, Lines...>) {
-        (T::hbField(FieldLine<Lines>{}, builder), ...);
+        // A braced list keeps the lines' order without a fold, whose length some compilers cap.
+        [[maybe_unused]] const int inLineOrder[] = {(T::hbField(FieldLine<Lines>{}, builder), 0)...};
     }
     static void list(Builder& builder) { list(builder, std::make_integer_sequence<int, maxFieldLines>{}); }
 };
