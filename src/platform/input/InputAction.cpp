@@ -1,6 +1,6 @@
 #include "platform/input/InputAction.hpp"
 
-#include "platform/input/NameMatch.hpp"
+#include "platform/input/internal/NameMatch.hpp"
 
 #include <array>
 

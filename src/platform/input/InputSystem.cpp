@@ -3,8 +3,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
 #include "platform/input/GamepadLayout.hpp"
-#include "platform/input/SdlInputDevices.hpp"
-#include "platform/input/SdlInputEvents.hpp"
+#include "platform/input/internal/SdlInputDevices.hpp"
+#include "platform/input/internal/SdlInputEvents.hpp"
 #include "platform/store/PreferenceStore.hpp"
 
 #include <SDL_events.h>

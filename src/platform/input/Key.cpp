@@ -1,6 +1,6 @@
 #include "platform/input/Key.hpp"
 
-#include "platform/input/NameMatch.hpp"
+#include "platform/input/internal/NameMatch.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/input/GamepadMappings.hpp"
+#include "platform/input/internal/GamepadMappings.hpp"
 
 #include "platform/core/Log.hpp"
 #include "support/TempDir.hpp"

@@ -2,7 +2,7 @@
 #include "platform/input/InputAction.hpp"
 #include "platform/input/InputAxis.hpp"
 #include "platform/input/Key.hpp"
-#include "platform/input/SdlKeys.hpp"
+#include "platform/input/internal/SdlKeys.hpp"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>

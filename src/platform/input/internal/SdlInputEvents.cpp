@@ -1,8 +1,8 @@
-#include "platform/input/SdlInputEvents.hpp"
+#include "platform/input/internal/SdlInputEvents.hpp"
 
 #include "platform/input/InputSystem.hpp"
-#include "platform/input/SdlInputDevices.hpp"
-#include "platform/input/SdlKeys.hpp"
+#include "platform/input/internal/SdlInputDevices.hpp"
+#include "platform/input/internal/SdlKeys.hpp"
 
 #include <SDL_events.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/input/NameMatch.hpp"
+#include "platform/input/internal/NameMatch.hpp"
 
 #include <algorithm>
 #include <cctype>

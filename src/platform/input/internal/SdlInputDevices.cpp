@@ -1,8 +1,8 @@
-#include "platform/input/SdlInputDevices.hpp"
+#include "platform/input/internal/SdlInputDevices.hpp"
 
 #include "platform/core/Log.hpp"
-#include "platform/input/DeviceAcceleration.hpp"
-#include "platform/input/GamepadMappings.hpp"
+#include "platform/input/internal/DeviceAcceleration.hpp"
+#include "platform/input/internal/GamepadMappings.hpp"
 
 #include <SDL.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/input/SdlKeys.hpp"
+#include "platform/input/internal/SdlKeys.hpp"
 
 #include <SDL_keycode.h>
 #include <array>

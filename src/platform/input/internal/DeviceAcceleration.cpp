@@ -1,4 +1,4 @@
-#include "platform/input/DeviceAcceleration.hpp"
+#include "platform/input/internal/DeviceAcceleration.hpp"
 
 namespace hb {
 namespace {
