@@ -294,8 +294,8 @@ struct View {
 constexpr View kViews[] = {
     {"crest", -114.6f, 319.7f, 2.5f, -194.0f, 328.1f, 1.0f},
     {"junction", -148.8f, -346.8f, 3.0f, -180.6f, -344.1f, 0.0f},
-    {"track-junction", 30.0f, -335.0f, 4.0f, 0.0f, -362.0f, 0.0f},
-    {"river", 395.0f, -185.0f, 3.0f, 366.7f, -151.0f, 2.0f},
+    {"track-junction", 45.0f, -352.0f, 3.0f, -25.0f, -325.0f, 0.0f},
+    {"river", 330.0f, -109.0f, 2.5f, 366.7f, -151.0f, 3.0f},
 };
 
 float groundAt(hb::PhysicsWorld& physics, float x, float z) {

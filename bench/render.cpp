@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/QualitySettings.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/TerrainRenderer.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -65,7 +66,9 @@ void buildDrivingScene() {
                                     std::cos(0.07f * static_cast<float>(row)));
         }
     }
-    part("Terrain", hb::MeshShape::Custom, {}, {0, 0, 0}, {0.4f, 0.55f, 0.3f, 1.0f}).setHeightField(field);
+    hb::TerrainRenderer& terrain = hb::GameObject::create("Terrain").addComponent<hb::TerrainRenderer>();
+    terrain.material.color = {0.4f, 0.55f, 0.3f, 1.0f};
+    terrain.setHeights(std::make_shared<const hb::HeightField>(std::move(field)));
 
     hb::GameObject& truck = hb::GameObject::create("Truck");
     truck.transform().setPosition({500.0f, 4.0f, 500.0f});

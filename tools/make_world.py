@@ -1,61 +1,51 @@
 #!/usr/bin/env python3
-"""Generates the world sections: the "Mountains" landscape (height map, ground picture, roads, tracks,
-river, trees and rocks) and the "Bridges" scene that carries the roads over the river.
+"""Generates the world sections: the "Mountains" landscape (height map, ground colour map, the road
+cut into it with its shoulders, the tracks, the river and its depth map, trees and rocks) and the
+"Bridges" scene that carries the road over the river.
 
-Fixed seeds, so running it again gives the same files. Usage: tools/make_world.py [ASSETS_FOLDER]
+The prop models come from tools/make_props.py. Fixed seeds, so running it again gives the same files.
+Usage: tools/make_world.py [ASSETS_FOLDER]
 """
 
 import math
-import random
 import sys
 from pathlib import Path
 
-from png_writer import write_png
 from scene_json import comp, material, mesh, obj, write_scene
-from world_layout import ROAD_WIDTH, Layout, river_z
-from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_colours, write_heights
-from world_terrain import CELL, HALF, SAMPLES, WATER_LEVEL
+from world_layout import ROAD_SHOULDER, ROAD_WIDTH, Layout, river_z
+from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_road, write_water_depth
+from world_terrain import CELL, HALF, WATER_LEVEL
 
-BARK = (0.36, 0.25, 0.16, 1.0)
-LEAVES = (0.17, 0.36, 0.16, 1.0)
-ROCK = (0.46, 0.44, 0.41, 1.0)
-WATER = (0.16, 0.34, 0.46, 0.82)
+BARK = (0.42, 0.31, 0.22, 1.0)
+PINE_NEEDLES = (0.22, 0.36, 0.2, 1.0)
+LEAVES = (0.3, 0.46, 0.2, 1.0)
+ROCK = (0.58, 0.56, 0.52, 1.0)
+DEEP_WATER = (0.1, 0.24, 0.3, 0.9)
 CONCRETE = (0.62, 0.61, 0.58, 1.0)
 RAIL = (0.75, 0.75, 0.72, 1.0)
 
-
-def asphalt_picture(path):
-    rng = random.Random(3)
-    width, height = 64, 128
-    rows = []
-    for y in range(height):
-        row = bytearray()
-        for x in range(width):
-            g = 58 + rng.randint(-7, 7)
-            colour = (g, g, g + 2)
-            if x in (3, 4, 59, 60):
-                colour = (214, 214, 206)
-            if x in (31, 32) and (y % 64) < 36:
-                colour = (222, 186, 64)
-            row += bytes(colour)
-        rows.append(bytes(row))
-    write_png(path, width, height, rows)
+ROAD_TEXTURE_LENGTH = 8.0
+RIVER_CENTRE = (0.0, -140.0)
+RIVER_SIZE = (2 * HALF, 150.0)
+CROWN_SWAY = 0.22  # m at the tips of the crowns
 
 
-def terrain_object():
-    return obj("Terrain", position=(-HALF, 0.0, -HALF), layer="Terrain", components=[
-        comp("TerrainSection", heightMap="terrain/Mountains.r16", columns=SAMPLES, rows=SAMPLES, cellSize=CELL,
+def terrain_object(layout):
+    t = layout.terrain
+    return obj("Terrain", position=(t.x0, 0.0, t.z0), layer="Terrain", components=[
+        comp("TerrainSection", heightMap="terrain/Mountains.r16", columns=t.samples, rows=t.samples, cellSize=CELL,
              minHeight=HEIGHT_MIN, heightRange=HEIGHT_RANGE),
-        comp("MeshRenderer", shape="Custom", castShadows=False,
-             material=material((1, 1, 1, 1), "textures/terrain/Mountains.png")),
+        comp("TerrainRenderer", material=dict(material((1, 1, 1, 1), "textures/terrain/Mountains.png"),
+                                              shader="Terrain")),
         comp("HeightFieldCollider", friction=0.9),
     ])
 
 
-def road_object(name, points, heights, width, lift):
-    line = [[x, h + lift, z] for (x, z), h in zip(points, heights)]
-    return obj(name, layer="Asphalt", components=[
-        comp("RoadStrip", points=line, width=width, textureLength=8.0),
+def road_object(way):
+    line = [[x, h, z] for (x, z), h in zip(way.points, way.heights)]
+    return obj(way.name, layer="Asphalt", components=[
+        comp("RoadStrip", points=line, width=way.width, shoulderWidth=way.shoulder, shoulderDrop=0.35,
+             textureLength=ROAD_TEXTURE_LENGTH),
         comp("MeshRenderer", shape="Custom", castShadows=False,
              material=material((1, 1, 1, 1), "textures/road/asphalt.png")),
         comp("MeshCollider", friction=1.0),
@@ -64,8 +54,11 @@ def road_object(name, points, heights, width, lift):
 
 def river_objects():
     """The visible water and the volumes that end a level when the truck drives in."""
-    objects = [obj("River Surface", position=(0.0, WATER_LEVEL, -140.0), layer="Water", components=[
-        mesh("Plane", (2 * HALF, 1, 150), WATER, shadows=False, blend="Alpha")])]
+    objects = [obj("River Surface", position=(RIVER_CENTRE[0], WATER_LEVEL, RIVER_CENTRE[1]), layer="Water",
+                   components=[comp("MeshRenderer", shape="Plane", size=[RIVER_SIZE[0], 1, RIVER_SIZE[1]],
+                                    castShadows=False,
+                                    material=dict(material(DEEP_WATER, "textures/water/Mountains-depth.png",
+                                                           blend="Alpha"), shader="Water"))])]
     volumes = []
     for x in range(-512, 512, 32):
         z = river_z(x + 16)
@@ -78,27 +71,35 @@ def river_objects():
     return objects
 
 
-def tree(x, y, z, size, yaw):
+def model(name, colour, **floats):
+    renderer = comp("MeshRenderer", shape="Model", model="models/props/%s.glb" % name,
+                    material=material(colour))
+    if floats:
+        renderer["material"]["floats"] = [{"name": key, "value": value} for key, value in floats.items()]
+    return renderer
+
+
+def tree(x, y, z, size, yaw, kind):
+    crown = PINE_NEEDLES if kind == "pine" else LEAVES
     return obj("Tree", position=(x, y, z), rotation=(0, yaw, 0), scale=(size, size, size), children=[
-        obj("Trunk", position=(0, 1.5, 0), components=[
-            mesh("Cylinder", (0.5, 3.0, 0.5), BARK),
-            comp("CapsuleCollider", radius=0.3, height=3.0)]),
-        obj("Crown", position=(0, 5.2, 0), components=[mesh("Cone", (3.6, 6.0, 3.6), LEAVES)]),
+        obj("Trunk", components=[
+            model(kind + "_trunk", BARK),
+            comp("CapsuleCollider", center=[0, 2.0, 0], radius=0.3, height=4.0)]),
+        obj("Crown", components=[model(kind + "_crown", crown, _Wind=CROWN_SWAY)]),
     ])
 
 
-def rock(x, y, z, size, yaw):
-    return obj("Rock", position=(x, y + 0.2 * size, z), rotation=(8, yaw, 5),
-               scale=(size * 1.3, size * 0.7, size), components=[
-                   mesh("Sphere", (1, 1, 1), ROCK), comp("SphereCollider", radius=0.5)])
+def rock(x, y, z, size, yaw, kind):
+    radius = 0.9 if kind == "boulder" else 0.7
+    return obj("Rock", position=(x, y, z), rotation=(0, yaw, 0), scale=(size, size, size), components=[
+        model(kind, ROCK), comp("SphereCollider", center=[0, 0.3, 0], radius=radius)])
 
 
 def mountains(layout):
-    objects = [terrain_object(),
-               road_object("Asphalt Loop", layout.loop, layout.loop_heights, ROAD_WIDTH, 0.05)]
+    objects = [terrain_object(layout), road_object(layout.ways[0])]
     objects += river_objects()
     objects.append(obj("Trees", children=[tree(*t) for t in layout.trees]))
-    objects.append(obj("Rocks", children=[rock(*t) for t in layout.rocks]))
+    objects.append(obj("Rocks", children=[rock(*r) for r in layout.rocks]))
     return objects
 
 
@@ -128,12 +129,13 @@ def bridge(index, start, end):
 
 def main():
     assets = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets"
-    for folder in ("terrain", "scenes", "textures/terrain", "textures/road"):
+    for folder in ("terrain", "scenes", "textures/terrain", "textures/road", "textures/water"):
         (assets / folder).mkdir(parents=True, exist_ok=True)
     layout = Layout()
     write_heights(assets / "terrain/Mountains.r16", layout.terrain)
-    write_colours(assets / "textures/terrain/Mountains.png", layout)
-    asphalt_picture(assets / "textures/road/asphalt.png")
+    write_ground(assets / "textures/terrain/Mountains.png", layout)
+    write_water_depth(assets / "textures/water/Mountains-depth.png", layout.terrain, RIVER_CENTRE, RIVER_SIZE)
+    write_road(assets / "textures/road/asphalt.png", ROAD_WIDTH, ROAD_SHOULDER, ROAD_TEXTURE_LENGTH)
     write_scene(assets / "scenes/Mountains.json", mountains(layout))
     write_scene(assets / "scenes/Bridges.json", [bridge(i, b["from"], b["to"]) for i, b in enumerate(layout.bridges)])
 

@@ -1,16 +1,20 @@
 """Where things are in the "Mountains" section: the asphalt loop with its two bridges, the dirt
-tracks, the river, trees and rocks."""
+tracks that leave it and join it again, the river, trees and rocks; and the ground shaped to them."""
 
 import math
 import random
 
-from world_terrain import (CELL, HALF, RIVER_BED, Terrain, chaikin, limit_grade, resample,
-                           smooth_profile, smoothstep)
+from world_roads import Way, cut, pin_ends
+from world_terrain import (CELL, HALF, RIVER_BED, Terrain, chaikin, limit_grade, resample, smooth_profile,
+                           smoothstep)
 
 ROAD_WIDTH = 9.0
+ROAD_SHOULDER = 1.5    # m of gravel each side, sloping into the ground
+ROAD_DROP = 0.12       # m the ground lies under the road's surface
 TRACK_WIDTH = 6.0
 BRIDGE_DECK = 4.5      # height of the bridge decks over the water at 0
 ROAD_SPACING = 4.0
+BRIDGED = 24.0         # m from the river's middle line within which the road rides on a deck
 
 
 def river_z(x):
@@ -26,6 +30,21 @@ TRACKS = [
     [(-300, 350), (-180, 220), (-60, 150), (60, 170), (200, 250), (300, 340)],   # over the hills
     [(0, -360), (-60, -290), (-170, -250), (-250, -280), (-340, -330)],           # between river and road
 ]
+TREE_COUNT = 700
+ROCK_COUNT = 120
+
+
+def nearest_on_line(points, x, z):
+    best, best_point = float("inf"), points[0]
+    for (ax, az), (bx, bz) in zip(points, points[1:]):
+        dx, dz = bx - ax, bz - az
+        length_sq = dx * dx + dz * dz
+        t = 0.0 if length_sq == 0 else max(0.0, min(1.0, ((x - ax) * dx + (z - az) * dz) / length_sq))
+        px, pz = ax + t * dx, az + t * dz
+        d = math.hypot(x - px, z - pz)
+        if d < best:
+            best, best_point = d, (px, pz)
+    return best_point
 
 
 class Layout:
@@ -33,13 +52,29 @@ class Layout:
         self.rng = random.Random(seed)
         self.terrain = Terrain(seed)
         self.river = river_points()
-        self.loop = resample(chaikin([tuple(map(float, p)) for p in LOOP_CORNERS], 4, closed=True), ROAD_SPACING)
-        self.tracks = [resample(chaikin([tuple(map(float, p)) for p in t], 3), ROAD_SPACING) for t in TRACKS]
-        self.bridges = []
         self._carve_river()
-        self.loop_heights = self._road_profile(self.loop, grade=0.07, bridged=True)
-        self.track_heights = [self._road_profile(t, grade=0.16, bridged=False) for t in self.tracks]
-        self._press_roads()
+        self.loop = resample(chaikin([tuple(map(float, p)) for p in LOOP_CORNERS], 4, closed=True), ROAD_SPACING)
+        self.bridges = []
+        self.loop_heights = self._road_profile(self.loop)
+        road = Way("Asphalt Loop", self.loop, self.loop_heights, ROAD_WIDTH, ROAD_SHOULDER, ROAD_DROP, paved=True,
+                   closed=True)
+        self.tracks, tracks = [], []
+        for number, corners in enumerate(TRACKS):
+            # Each track starts and ends on the road, so that the two meet as one.
+            corners = [tuple(map(float, p)) for p in corners]
+            corners[0] = nearest_on_line(self.loop, *corners[0])
+            corners[-1] = nearest_on_line(self.loop, *corners[-1])
+            points = resample(chaikin(corners, 3), ROAD_SPACING)
+            ground = smooth_profile([self.terrain.height(x, z) for x, z in points], 9, 2)
+            track = Way("Track %d" % (number + 1), points, limit_grade(ground, ROAD_SPACING, 0.16), TRACK_WIDTH,
+                        0.0, 0.0, paved=False)
+            pin_ends(track, road)
+            track.heights = limit_grade(track.heights, ROAD_SPACING, 0.16, pinned={0, len(points) - 1})
+            self.tracks.append(points)
+            tracks.append(track)
+        self.ways = [road] + tracks
+        self.way_distance = cut(self.terrain, self.ways, skip=lambda x, z: self._river_distance(x, z) < BRIDGED)
+        self.track_heights = [track.heights for track in tracks]
         self.trees, self.rocks = self._scatter()
 
     def _river_distance(self, x, z):
@@ -47,31 +82,29 @@ class Layout:
 
     def _carve_river(self):
         t = self.terrain
-        for row in range(len(t.heights) // 257):
-            z = row * CELL - HALF
-            for column in range(257):
-                x = column * CELL - HALF
+        for row in range(t.samples):
+            for column in range(t.samples):
+                x, z = t.position(column, row)
                 d = self._river_distance(x, z)
-                k = t.index(column, row)
                 if d < 60:
+                    k = t.index(column, row)
                     bank = max(t.heights[k] * smoothstep(14.0, 60.0, d), 1.2 if d > 14 else RIVER_BED)
                     t.heights[k] = RIVER_BED + (bank - RIVER_BED) * smoothstep(8.0, 16.0, d)
 
-    def _road_profile(self, points, grade, bridged):
+    def _road_profile(self, points):
         ground = [self.terrain.height(x, z) for x, z in points]
-        heights = smooth_profile(ground, 15, 3)
-        if bridged:
-            # Over the river the road rides on a deck; ramps keep to the grade.
-            for i, (x, z) in enumerate(points):
-                if self._river_distance(x, z) < 40:
-                    heights[i] = max(heights[i], BRIDGE_DECK)
-        heights = limit_grade(heights, ROAD_SPACING, grade)
-        if bridged:
-            self._find_bridges(points, heights)
+        heights = smooth_profile(ground, 15, 3, closed=True)
+        # Over the river the road rides on a deck; ramps keep to the grade.
+        for i, (x, z) in enumerate(points):
+            if self._river_distance(x, z) < 40:
+                heights[i] = max(heights[i], BRIDGE_DECK)
+        heights = limit_grade(heights, ROAD_SPACING, 0.07)
+        self._find_bridges(points, heights)
+        heights[-1] = heights[0]
         return heights
 
     def _find_bridges(self, points, heights):
-        inside = [self._river_distance(x, z) < 24 for x, z in points]
+        inside = [self._river_distance(x, z) < BRIDGED for x, z in points]
         i = 0
         while i < len(points):
             if inside[i]:
@@ -88,34 +121,47 @@ class Layout:
             else:
                 i += 1
 
-    def _press_roads(self):
+    def distance_to_way(self, x, z):
+        """Distance to the nearest way's centre line, from the nearest terrain sample (inf when far)."""
         t = self.terrain
-        loop_dry = [i for i, (x, z) in enumerate(self.loop) if self._river_distance(x, z) >= 24]
-        dry_points = [self.loop[i] for i in loop_dry]
-        t.press(dry_points, ROAD_WIDTH * 0.5 + 1.0, ROAD_WIDTH * 0.5 + 12.0,
-                lambda i: self.loop_heights[loop_dry[i]] - 0.25)
-        for track, heights in zip(self.tracks, self.track_heights):
-            t.press(track, TRACK_WIDTH * 0.5, TRACK_WIDTH * 0.5 + 10.0, lambda i, h=heights: h[i] - 0.05)
-        self.track_heights = [[t.height(x, z) for x, z in track] for track in self.tracks]
+        column = int(round((x - t.x0) / CELL))
+        row = int(round((z - t.z0) / CELL))
+        if not (0 <= column < t.samples and 0 <= row < t.samples):
+            return float("inf")
+        found = self.way_distance.get(t.index(column, row))
+        return found[0] if found else float("inf")
 
     def near_way(self, x, z, margin):
-        for path in [self.loop] + self.tracks:
-            for px, pz in path[::2]:
-                if abs(px - x) < margin and abs(pz - z) < margin and math.hypot(px - x, pz - z) < margin:
-                    return True
-        return False
+        return self.distance_to_way(x, z) < margin
 
     def _scatter(self):
+        """Trees in loose groves (pines up the mountains, broadleaves in the valley), rocks on slopes and
+        by the tracks; none on a way or in the river."""
         trees, rocks = [], []
         limit = HALF - 12
-        while len(trees) < 360:
-            x, z = self.rng.uniform(-limit, limit), self.rng.uniform(-limit, limit)
+        groves = [(self.rng.uniform(-limit, limit), self.rng.uniform(-limit, limit), self.rng.uniform(40, 110))
+                  for _ in range(26)]
+        while len(trees) < TREE_COUNT:
+            if self.rng.random() < 0.75:
+                gx, gz, spread = self.rng.choice(groves)
+                x, z = gx + self.rng.gauss(0, spread * 0.5), gz + self.rng.gauss(0, spread * 0.5)
+            else:
+                x, z = self.rng.uniform(-limit, limit), self.rng.uniform(-limit, limit)
+            if abs(x) > limit or abs(z) > limit:
+                continue
             if self._river_distance(x, z) < 22 or self.terrain.slope(x, z) > 0.6 or self.near_way(x, z, 14):
                 continue
-            trees.append((x, self.terrain.height(x, z), z, self.rng.uniform(0.8, 1.4), self.rng.uniform(0, 360)))
-        while len(rocks) < 70:
+            height = self.terrain.height(x, z)
+            pine = height > 34.0 or self.rng.random() < 0.45
+            trees.append((x, height - 0.25, z, self.rng.uniform(0.75, 1.35), self.rng.uniform(0, 360),
+                          "pine" if pine else "broadleaf"))
+        while len(rocks) < ROCK_COUNT:
             x, z = self.rng.uniform(-limit, limit), self.rng.uniform(-limit, limit)
             if self._river_distance(x, z) < 18 or self.near_way(x, z, 12):
                 continue
-            rocks.append((x, self.terrain.height(x, z), z, self.rng.uniform(0.8, 2.6), self.rng.uniform(0, 360)))
+            slope = self.terrain.slope(x, z)
+            if self.rng.random() > 0.25 + slope:
+                continue
+            rocks.append((x, self.terrain.height(x, z) - 0.2, z, self.rng.uniform(0.7, 2.6), self.rng.uniform(0, 360),
+                          "boulder" if self.rng.random() < 0.5 else "slab"))
         return trees, rocks

@@ -47,6 +47,22 @@ void QualityManager::setQualitySettings() {
     }
 }
 
+int QualityManager::lookOf(QualityMode mode) {
+    switch (mode) {
+    case QualityMode::LOW:
+        return 1;
+    case QualityMode::NORMAL:
+        return 2;
+    case QualityMode::HIGH:
+        return 3;
+    case QualityMode::VERY_HIGH:
+        return 4;
+    case QualityMode::NONE:
+        break;
+    }
+    return QualitySettings::qualityLevel();
+}
+
 void QualityManager::setQualitySettings(QualityMode mode) {
     if (mode == appliedMode()) {
         return;
@@ -62,8 +78,10 @@ void QualityManager::apply(QualityMode mode) {
     appliedMode() = mode;
     if (mode != QualityMode::NONE) {
         using Filtering = RenderQuality::AnisotropicFiltering;
+        // The mode's look (picture resolution, sun shadows, smoothed edges, water, clouds, wind), then
+        // the switches every mode sets: no multisampling, the mode's texture filtering.
+        QualitySettings::setQualityLevel(lookOf(mode), false);
         QualitySettings::setAntiAliasing(0);
-        QualitySettings::setShadows(false);
         QualitySettings::setAnisotropicFiltering(mode == QualityMode::LOW      ? Filtering::Off
                                                  : mode == QualityMode::NORMAL ? Filtering::PerTexture
                                                                                : Filtering::Forced);

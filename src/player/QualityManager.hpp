@@ -27,6 +27,8 @@ public:
     static void setQualitySettings(QualityMode mode);
 
     static std::string nameOf(QualityMode mode);
+    // The renderer's quality level a mode applies.
+    static int lookOf(QualityMode mode);
 
 private:
     // Sets the renderer's quality for the mode, without storing it.

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/physics/HeightFieldCollider.hpp"
-#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/TerrainRenderer.hpp"
 #include "platform/scene/SceneManager.hpp"
 
 #include <fstream>
@@ -44,8 +44,9 @@ void TerrainSection::awake() {
     if (heights.empty()) {
         return;
     }
-    if (auto* renderer = getComponent<MeshRenderer>()) {
-        renderer->setHeightField(HeightField{columns, rows, cellSize, heights});
+    if (auto* renderer = getComponent<TerrainRenderer>()) {
+        renderer->setHeights(
+            std::make_shared<const HeightField>(HeightField{columns, rows, cellSize, heights}));
     }
     if (auto* ground = getComponent<HeightFieldCollider>()) {
         ground->setHeights(columns, rows, cellSize, std::move(heights));

@@ -36,26 +36,37 @@ TEST_F(Quality, AFirstStartReportsAndAppliesHigh) {
     EXPECT_EQ(PreferenceStore::current().getString(QualityManager::storeKey), "HIGH");
     const RenderQuality& q = QualitySettings::current();
     EXPECT_EQ(q.antiAliasingSamples, 0);
-    EXPECT_FALSE(q.shadows);
+    EXPECT_TRUE(q.shadows);
     EXPECT_EQ(q.anisotropicFiltering, RenderQuality::AnisotropicFiltering::Forced);
 }
 
-TEST_F(Quality, EachModeSetsTheFilteringAndTheSameModeAgainChangesNothing) {
+TEST_F(Quality, EachModeSetsItsLookAndTheSameModeAgainChangesNothing) {
     using F = RenderQuality::AnisotropicFiltering;
-    const std::vector<std::pair<Mode, F>> cases = {{Mode::LOW, F::Off},
-                                                   {Mode::NORMAL, F::PerTexture},
-                                                   {Mode::HIGH, F::Forced},
-                                                   {Mode::VERY_HIGH, F::Forced}};
-    for (const auto& [mode, filtering] : cases) {
-        SCOPED_TRACE(QualityManager::nameOf(mode));
-        QualityManager::setQualitySettings(mode);
-        EXPECT_EQ(QualitySettings::current().anisotropicFiltering, filtering);
-        EXPECT_EQ(QualityManager::currentMode(), mode);
+    struct Case {
+        Mode mode;
+        F filtering;
+        bool shadows;
+    };
+    const std::vector<Case> cases = {{Mode::LOW, F::Off, false},
+                                     {Mode::NORMAL, F::PerTexture, false},
+                                     {Mode::HIGH, F::Forced, true},
+                                     {Mode::VERY_HIGH, F::Forced, true}};
+    float pictureScale = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QualityManager::nameOf(c.mode));
+        QualityManager::setQualitySettings(c.mode);
+        const RenderQuality& q = QualitySettings::current();
+        EXPECT_EQ(q.anisotropicFiltering, c.filtering);
+        EXPECT_EQ(q.shadows, c.shadows);
+        EXPECT_EQ(q.antiAliasingSamples, 0);
+        EXPECT_GT(q.pictureScale, pictureScale) << "each mode draws the picture finer than the one below";
+        pictureScale = q.pictureScale;
+        EXPECT_EQ(QualityManager::currentMode(), c.mode);
     }
     PreferenceStore::current().deleteKey(QualityManager::storeKey);
-    QualitySettings::setShadows(true);
+    QualitySettings::setShadows(false);
     QualityManager::setQualitySettings(Mode::VERY_HIGH);
-    EXPECT_TRUE(QualitySettings::current().shadows) << "the mode applied already is not applied again";
+    EXPECT_FALSE(QualitySettings::current().shadows) << "the mode applied already is not applied again";
     EXPECT_FALSE(PreferenceStore::current().hasKey(QualityManager::storeKey)) << "and nothing is written";
 }
 

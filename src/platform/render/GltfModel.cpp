@@ -64,6 +64,51 @@ bool readFloats(const tinygltf::Model& model, int accessorIndex, std::size_t ind
     return true;
 }
 
+// Reads vertex colour `index` (RGB or RGBA, floats or normalised bytes or shorts) as bytes; false when
+// the accessor is none of these or the index lies outside it.
+bool readColour(const tinygltf::Model& model, int accessorIndex, std::size_t index, glm::u8vec4& out) {
+    if (accessorIndex < 0 || accessorIndex >= static_cast<int>(model.accessors.size())) {
+        return false;
+    }
+    const tinygltf::Accessor& accessor = model.accessors[static_cast<std::size_t>(accessorIndex)];
+    const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
+    const int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
+    if ((components != 3 && components != 4) || index >= accessor.count || accessor.bufferView < 0 ||
+        size <= 0) {
+        return false;
+    }
+    const tinygltf::BufferView& view = model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
+    const tinygltf::Buffer& buffer = model.buffers[static_cast<std::size_t>(view.buffer)];
+    const int stride = accessor.ByteStride(view);
+    const std::size_t offset =
+        view.byteOffset + accessor.byteOffset + index * static_cast<std::size_t>(stride);
+    if (stride <= 0 || offset + static_cast<std::size_t>(size * components) > buffer.data.size()) {
+        return false;
+    }
+    const unsigned char* at = buffer.data.data() + offset;
+    glm::vec4 colour(1.0f);
+    for (int c = 0; c < components; ++c) {
+        switch (accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            std::memcpy(&colour[c], at + 4 * c, sizeof(float));
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            colour[c] = static_cast<float>(at[c]) / 255.0f;
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+            std::uint16_t value;
+            std::memcpy(&value, at + 2 * c, sizeof value);
+            colour[c] = static_cast<float>(value) / 65535.0f;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    out = glm::u8vec4(glm::round(glm::clamp(colour, 0.0f, 1.0f) * 255.0f));
+    return true;
+}
+
 std::optional<std::uint32_t> readIndex(const tinygltf::Model& model, const tinygltf::Accessor& accessor,
                                        std::size_t index) {
     if (accessor.bufferView < 0 || index >= accessor.count) {
@@ -168,6 +213,7 @@ private:
             if (readFloats(model_, attribute("TEXCOORD_0"), i, 2, glm::value_ptr(uv))) {
                 vertex.uv = {uv.x, 1.0f - uv.y}; // glTF counts v from the image's top
             }
+            readColour(model_, attribute("COLOR_0"), i, vertex.colour);
             mesh_.vertices.push_back(vertex);
         }
         if (primitive.indices < 0) {

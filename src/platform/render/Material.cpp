@@ -23,6 +23,7 @@ void Material::describe(RecordBuilder<Material>& record) {
     record.field("textureOffset", &Material::textureOffset);
     record.field("emission", &Material::emission);
     record.field("blend", &Material::blend);
+    record.field("shader", &Material::shader);
     record.field("floats", &Material::floats);
 }
 

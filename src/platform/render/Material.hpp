@@ -33,9 +33,19 @@ public:
     };
     HB_MEMBER_ENUM_NAMES(Blend, Opaque, Alpha, Additive)
 
+    // What draws the surface.
+    enum class Shader {
+        Lit,     // lit by the sun and lamps; the general case
+        Terrain, // ground: the texture is the ground's colour map, tiled with the ground detail
+        Water,   // moving water reflecting the sky; the texture holds its depth (red: 0 at the shore)
+    };
+    HB_MEMBER_ENUM_NAMES(Shader, Lit, Terrain, Water)
+
     // Named float properties the renderer reads.
     static constexpr std::string_view kIntensity = "_Intensity";   // emission multiplier, 1 when unset
     static constexpr std::string_view kGlossiness = "_Glossiness"; // 0 matte .. 1 shiny, 0 when unset
+    static constexpr std::string_view kWind =
+        "_Wind"; // metres a vertex of full sway weight moves, 0 when unset
 
     Color color = Color::white();           // as seen on screen; alpha for blending
     std::shared_ptr<const Texture> texture; // none: the texture at texturePath, or plain colour
@@ -44,6 +54,7 @@ public:
     glm::vec2 textureOffset{0.0f};
     glm::vec3 emission{0.0f};
     Blend blend = Blend::Opaque;
+    Shader shader = Shader::Lit;
     std::vector<MaterialFloat> floats; // see setFloat
 
     // The fields a data file may set.

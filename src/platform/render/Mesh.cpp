@@ -1,7 +1,9 @@
 #include "platform/render/Mesh.hpp"
 
+#include "platform/render/DrawInstance.hpp"
+#include "platform/render/ShaderLayout.hpp"
+
 #include <algorithm>
-#include <cstddef>
 #include <epoxy/gl.h>
 
 namespace hb {
@@ -9,9 +11,9 @@ namespace {
 
 using Vertex = MeshData::Vertex;
 
-void vertexAttribute(GLuint location, GLint components, std::size_t offset) {
+void vertexAttribute(GLuint location, GLint components, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+    glVertexAttribPointer(location, components, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offset));
 }
 
@@ -40,11 +42,17 @@ Mesh::Mesh(const MeshData& data)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    vertexAttribute(0, 3, offsetof(Vertex, position));
-    vertexAttribute(1, 3, offsetof(Vertex, normal));
-    vertexAttribute(2, 2, offsetof(Vertex, uv));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    vertexAttribute(ShaderLayout::kPosition, 3, GL_FLOAT, offsetof(Vertex, position));
+    vertexAttribute(ShaderLayout::kNormal, 3, GL_FLOAT, offsetof(Vertex, normal));
+    vertexAttribute(ShaderLayout::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    vertexAttribute(ShaderLayout::kColour, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
+    for (GLuint column = 0; column < ShaderLayout::kInstanceColumns; ++column) {
+        glEnableVertexAttribArray(ShaderLayout::kModel + column);
+        glVertexAttribDivisor(ShaderLayout::kModel + column, 1);
+    }
     glBindVertexArray(0);
 }
 
@@ -60,9 +68,23 @@ Mesh::Sphere Mesh::worldBounds(const glm::mat4& model) const {
     return {glm::vec3(model * glm::vec4(bounds_.centre, 1.0f)), bounds_.radius * scale};
 }
 
-void Mesh::draw() const {
+void Mesh::draw(unsigned int instanceBuffer, std::size_t offset, int count) const {
     glBindVertexArray(vertexArray_);
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(ShaderLayout::kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset + offsetof(DrawInstance, model) +
+                                                            column * sizeof(glm::vec4)));
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glVertexAttribPointer(ShaderLayout::kNormalMatrix + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset + offsetof(DrawInstance, normalMatrix) +
+                                                            column * sizeof(glm::vec4)));
+    }
+    glVertexAttribPointer(ShaderLayout::kData, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset + offsetof(DrawInstance, data)));
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
 }
 
 } // namespace hb

@@ -2,9 +2,13 @@
 
 #include "platform/render/MeshData.hpp"
 
+#include <cstddef>
+
 namespace hb {
 
-// A mesh uploaded to the GPU (vertex array, vertex and index buffers). Needs a current GL context.
+// A mesh uploaded to the GPU (vertex array, vertex and index buffers). Every draw is instanced: the
+// poses of its copies come from a buffer of DrawInstance records (see ShaderLayout). Needs a current
+// GL context.
 class Mesh {
 public:
     struct Sphere {
@@ -18,13 +22,14 @@ public:
     Mesh& operator=(const Mesh&) = delete;
 
     int indexCount() const { return indexCount_; }
+    int triangleCount() const { return indexCount_ / 3; }
     // Bounding sphere in the mesh's own space, for culling.
     const Sphere& bounds() const { return bounds_; }
     // The same sphere, enclosing the mesh after a transform.
     Sphere worldBounds(const glm::mat4& model) const;
 
-    // Binds the vertex array and draws all triangles.
-    void draw() const;
+    // Draws `count` copies whose DrawInstance records start at `offset` bytes into `instanceBuffer`.
+    void draw(unsigned int instanceBuffer, std::size_t offset, int count) const;
 
 private:
     unsigned int vertexArray_ = 0;

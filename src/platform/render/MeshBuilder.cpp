@@ -50,7 +50,9 @@ void addGrid(MeshData& mesh, int columns, int rows, Surface surface) {
     }
 }
 
-float fraction(int step, int steps) { return static_cast<float>(step) / static_cast<float>(steps); }
+float fraction(int step, int steps) {
+    return static_cast<float>(step) / static_cast<float>(steps);
+}
 
 // Direction around the Y axis; the seam column repeats column 0 exactly so the surface stays closed.
 glm::vec2 around(int column, int segments) {
@@ -132,7 +134,8 @@ MeshData MeshBuilder::sphere(float radius, int segments, int rings) {
 
 MeshData MeshBuilder::cylinder(float radius, float height, int segments) {
     MeshData mesh;
-    if (!validRound("cylinder", radius, segments) || !valid(height > 0.0f, "cylinder height must be positive")) {
+    if (!validRound("cylinder", radius, segments) ||
+        !valid(height > 0.0f, "cylinder height must be positive")) {
         return mesh;
     }
     addGrid(mesh, segments, 1, [&](int column, int row) {
@@ -154,47 +157,12 @@ MeshData MeshBuilder::cone(float radius, float height, int segments) {
     addGrid(mesh, segments, 1, [&](int column, int row) {
         const glm::vec2 direction = around(column, segments);
         const float ringRadius = row == 0 ? radius : 0.0f;
-        return Vertex{{ringRadius * direction.x, (static_cast<float>(row) - 0.5f) * height,
-                       ringRadius * direction.y},
-                      glm::normalize(glm::vec3(height * direction.x, radius, height * direction.y)),
-                      {fraction(column, segments), static_cast<float>(row)}};
+        return Vertex{
+            {ringRadius * direction.x, (static_cast<float>(row) - 0.5f) * height, ringRadius * direction.y},
+            glm::normalize(glm::vec3(height * direction.x, radius, height * direction.y)),
+            {fraction(column, segments), static_cast<float>(row)}};
     });
     addDisc(mesh, radius, -0.5f * height, -1.0f, segments);
-    return mesh;
-}
-
-MeshData MeshBuilder::heightField(const HeightField& field) {
-    MeshData mesh;
-    const std::size_t expected =
-        static_cast<std::size_t>(std::max(field.columns, 0)) * static_cast<std::size_t>(std::max(field.rows, 0));
-    if (!valid(field.columns >= 2 && field.rows >= 2, "height field needs at least 2 x 2 samples, got " +
-                                                          std::to_string(field.columns) + " x " +
-                                                          std::to_string(field.rows)) ||
-        !valid(field.cellSize > 0.0f, "height field cell size must be positive") ||
-        !valid(field.heights.size() == expected,
-               "height field has " + std::to_string(field.heights.size()) + " heights for " +
-                   std::to_string(field.columns) + " x " + std::to_string(field.rows) + " samples") ||
-        !valid(std::all_of(field.heights.begin(), field.heights.end(), [](float h) { return std::isfinite(h); }),
-               "height field has a height that is not a finite number")) {
-        return mesh;
-    }
-    const int lastColumn = field.columns - 1;
-    const int lastRow = field.rows - 1;
-    addGrid(mesh, lastColumn, lastRow, [&](int column, int row) {
-        // Central differences inside, one-sided at the border.
-        const int left = std::max(column - 1, 0);
-        const int right = std::min(column + 1, lastColumn);
-        const int back = std::max(row - 1, 0);
-        const int front = std::min(row + 1, lastRow);
-        const float slopeX =
-            (field.at(right, row) - field.at(left, row)) / (static_cast<float>(right - left) * field.cellSize);
-        const float slopeZ =
-            (field.at(column, front) - field.at(column, back)) / (static_cast<float>(front - back) * field.cellSize);
-        return Vertex{{static_cast<float>(column) * field.cellSize, field.at(column, row),
-                       static_cast<float>(row) * field.cellSize},
-                      glm::normalize(glm::vec3(-slopeX, 1.0f, -slopeZ)),
-                      {fraction(column, lastColumn), fraction(row, lastRow)}};
-    });
     return mesh;
 }
 

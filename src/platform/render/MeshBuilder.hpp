@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/render/HeightField.hpp"
 #include "platform/render/MeshData.hpp"
 
 namespace hb {
 
-// Primitive shapes with normals and UVs, centred on the origin (the height field starts at it).
+// Primitive shapes with normals and UVs, centred on the origin.
 // Bad dimensions are logged as errors and give an empty mesh.
 class MeshBuilder {
 public:
@@ -17,8 +16,6 @@ public:
     static MeshData cylinder(float radius, float height, int segments = 24);
     // Axis along Y, base at -height / 2, tip at +height / 2.
     static MeshData cone(float radius, float height, int segments = 24);
-    // Corner sample (0, 0) at the origin, extending along +X and +Z; UVs span 0..1 over the field.
-    static MeshData heightField(const HeightField& field);
 };
 
 } // namespace hb

@@ -13,6 +13,9 @@ struct MeshData {
         glm::vec3 position{0.0f};
         glm::vec3 normal{0.0f, 1.0f, 0.0f};
         glm::vec2 uv{0.0f};
+        // rgb tints the material's colour (ambient occlusion baked into a model); a is how far the
+        // vertex moves in the wind, for materials that sway (0 at a trunk's foot, 255 at a leaf's tip).
+        glm::u8vec4 colour{255};
     };
 
     std::vector<Vertex> vertices;

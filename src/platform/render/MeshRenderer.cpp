@@ -17,20 +17,9 @@ void MeshRenderer::setMesh(std::shared_ptr<const MeshData> mesh) {
     shape = MeshShape::Custom;
     builtShape_ = MeshShape::Custom;
     mesh_ = std::move(mesh);
-    heightField_.reset();
-}
-
-void MeshRenderer::setHeightField(HeightField field) {
-    setMesh(nullptr);
-    heightField_ = std::make_unique<HeightField>(std::move(field));
 }
 
 const std::shared_ptr<const MeshData>& MeshRenderer::mesh() {
-    if (shape == MeshShape::Custom && heightField_) {
-        MeshData built = MeshBuilder::heightField(*heightField_);
-        heightField_.reset();
-        mesh_ = built.empty() ? nullptr : std::make_shared<const MeshData>(std::move(built));
-    }
     if (shape == MeshShape::Custom ||
         (shape == builtShape_ && size == builtSize_ && model.path == builtModel_)) {
         return mesh_;

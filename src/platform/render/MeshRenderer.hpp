@@ -4,7 +4,6 @@
 #include "platform/core/EnumNames.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/render/EnabledComponents.hpp"
-#include "platform/render/HeightField.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshData.hpp"
 #include "platform/render/MeshShape.hpp"
@@ -19,7 +18,7 @@ HB_ENUM_NAMES(MeshShape, None, Box, Plane, Sphere, Cylinder, Cone, Model, Custom
 class GltfModel;
 
 // Draws a mesh at its object's pose with a material: a primitive of a size, a glTF model, or a mesh
-// made in code (a height field). The mesh is built when first asked for after its shape changed.
+// made in code (a road strip). The mesh is built when first asked for after its shape changed.
 class MeshRenderer : public ListedBehaviour<MeshRenderer> {
     HB_BEHAVIOUR(MeshRenderer, Behaviour)
 
@@ -38,14 +37,11 @@ public:
 
     // Shape becomes Custom.
     void setMesh(std::shared_ptr<const MeshData> mesh);
-    // Shape becomes Custom; the mesh is built when first drawn (never in a headless run).
-    void setHeightField(HeightField field);
     // Null when there is nothing to draw.
     const std::shared_ptr<const MeshData>& mesh();
 
 private:
     std::shared_ptr<const MeshData> mesh_;
-    std::unique_ptr<HeightField> heightField_; // to build mesh_ from
     // What mesh_ was built from.
     MeshShape builtShape_ = MeshShape::None;
     Vec3 builtSize_{0.0f};

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kSpriteUnit = 0;
 
+constexpr int kShadowUnit = 1;
+
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aCorner;       // -0.5 .. 0.5
 layout(location = 1) in vec4 aPositionSize; // per particle
@@ -19,14 +21,29 @@ layout(location = 2) in vec4 aColour;       // per particle
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
+uniform int uLit;
 out vec2 vUv;
 out vec4 vColour;
+out vec3 vLight;
 out vec3 vWorldPosition;
 void main() {
-    vec3 world = aPositionSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aPositionSize.w;
+    vec3 right = uCameraRight * aCorner.x;
+    vec3 up = uCameraUp * aCorner.y;
+    vec3 world = aPositionSize.xyz + (right + up) * aPositionSize.w;
     vUv = aCorner + 0.5;
     vColour = aColour;
     vWorldPosition = world;
+    vLight = vec3(1.0);
+    if (uLit == 1) {
+        // The puff as a ball: its corners face out and toward the camera.
+        vec3 toEye = normalize(uCameraPosition - aPositionSize.xyz);
+        vec3 normal = normalize((right + up) * 1.4 + toEye * 0.5);
+        float sun = 0.35 + 0.65 * max(dot(normal, uSunDirection), 0.0);
+        // Light through a thin puff toward a viewer who looks at the sun.
+        float through = pow(max(dot(-toEye, uSunDirection), 0.0), 4.0) * 0.6;
+        vLight = uAmbient + uSunColour * (sun + through) +
+                 lampLight(vec3(1.0), 0.0, aPositionSize.xyz, normal, toEye);
+    }
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -34,17 +51,19 @@ void main() {
 constexpr const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColour;
+in vec3 vLight;
 in vec3 vWorldPosition;
 out vec4 fragColour;
 uniform sampler2D uSprite;
-uniform vec3 uCameraPosition;
-uniform vec3 uLight; // linear
 uniform int uAdditive;
 void main() {
     vec4 texel = texture(uSprite, vUv);
-    vec3 colour = toLinear(vColour.rgb * texel.rgb) * uLight;
-    float visibility = fogVisibility(length(uCameraPosition - vWorldPosition));
-    colour = uAdditive == 1 ? colour * visibility : mix(uFogColour, colour, visibility);
+    vec3 colour = toLinear(vColour.rgb * texel.rgb) * vLight;
+    if (uAdditive == 1) {
+        colour *= fogVisibility(length(uCameraPosition - vWorldPosition));
+    } else {
+        colour = fogged(colour, vWorldPosition);
+    }
     fragColour = vec4(toDisplay(colour), vColour.a * texel.a);
 }
 )";
@@ -56,13 +75,12 @@ constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f
 
 ParticlePass::ParticlePass(const Texture& defaultSprite)
     : defaultSprite_(defaultSprite)
-    , program_("particles", kVertex, std::string(FogShading::glsl()) + kFragment)
-    , fog_(program_)
+    , program_("particles", SceneShading::glsl() + kVertex, SceneShading::glsl() + kFragment)
+    , scene_(program_)
     , viewProjection_(program_.location("uViewProjection"))
     , cameraRight_(program_.location("uCameraRight"))
     , cameraUp_(program_.location("uCameraUp"))
-    , cameraPosition_(program_.location("uCameraPosition"))
-    , light_(program_.location("uLight"))
+    , lit_(program_.location("uLit"))
     , additive_(program_.location("uAdditive")) {
     program_.use();
     glUniform1i(program_.location("uSprite"), kSpriteUnit);
@@ -92,22 +110,18 @@ ParticlePass::~ParticlePass() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-int ParticlePass::draw(const RenderFrame& frame, const glm::mat4& viewProjection,
-                       RenderQuality::AnisotropicFiltering filtering) {
+int ParticlePass::draw(const RenderFrame& frame, const FrameLighting& lighting,
+                       const glm::mat4& viewProjection, RenderQuality::AnisotropicFiltering filtering) {
     const CameraView& camera = frame.camera;
     const glm::vec3 forward = camera.forward();
     const glm::vec3 up = camera.up();
     const glm::vec3 right = glm::cross(up, forward);
-    const glm::vec3 sceneLight = glm::min(ShaderProgram::toLinear(frame.ambient) +
-                                              ShaderProgram::toLinear(frame.sun.colour) * frame.sun.intensity,
-                                          glm::vec3(1.0f));
 
     program_.use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(cameraRight_, 1, glm::value_ptr(right));
     glUniform3fv(cameraUp_, 1, glm::value_ptr(up));
-    glUniform3fv(cameraPosition_, 1, glm::value_ptr(camera.position));
-    fog_.apply(frame.fog);
+    scene_.apply(lighting, kShadowUnit);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glDisable(GL_CULL_FACE);
@@ -122,14 +136,16 @@ int ParticlePass::draw(const RenderFrame& frame, const glm::mat4& viewProjection
         sorted_.assign(batch.particles.begin(), batch.particles.end());
         if (!batch.additive) {
             // Alpha blending needs the farthest first.
-            const auto depth = [&](const Particle& particle) { return glm::dot(particle.position - camera.position, forward); };
+            const auto depth = [&](const Particle& particle) {
+                return glm::dot(particle.position - camera.position, forward);
+            };
             std::sort(sorted_.begin(), sorted_.end(),
                       [&](const Particle& a, const Particle& b) { return depth(a) > depth(b); });
         }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(Particle)), sorted_.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(Particle)),
+                     sorted_.data(), GL_STREAM_DRAW);
         (batch.texture != nullptr ? *batch.texture : defaultSprite_).bind(kSpriteUnit, filtering);
-        glUniform3fv(light_, 1, glm::value_ptr(batch.lit ? sceneLight : glm::vec3(1.0f)));
+        glUniform1i(lit_, batch.lit ? 1 : 0);
         glUniform1i(additive_, batch.additive ? 1 : 0);
         glBlendFunc(GL_SRC_ALPHA, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(sorted_.size()));

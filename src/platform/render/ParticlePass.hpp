@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/render/FogShading.hpp"
+#include "platform/render/FrameLighting.hpp"
 #include "platform/render/RenderFrame.hpp"
 #include "platform/render/RenderQuality.hpp"
+#include "platform/render/SceneShading.hpp"
 #include "platform/render/ShaderProgram.hpp"
 
 #include <vector>
@@ -12,7 +13,8 @@ namespace hb {
 class Texture;
 
 // Draws particle batches as camera-facing quads, one instanced draw per batch, after everything else.
-// Needs a current GL context.
+// Lit particles (smoke, dust) are lit as small round puffs: brighter on the side facing the sun and
+// where lamps reach them, in the scene's fog. Needs a current GL context.
 class ParticlePass {
 public:
     explicit ParticlePass(const Texture& defaultSprite);
@@ -21,18 +23,18 @@ public:
     ParticlePass& operator=(const ParticlePass&) = delete;
 
     // Returns the number of draw calls.
-    int draw(const RenderFrame& frame, const glm::mat4& viewProjection,
+    int draw(const RenderFrame& frame, const FrameLighting& lighting, const glm::mat4& viewProjection,
              RenderQuality::AnisotropicFiltering filtering);
 
 private:
     const Texture& defaultSprite_;
     ShaderProgram program_;
-    FogShading fog_;
+    SceneShading scene_;
     unsigned int vertexArray_ = 0;
     unsigned int cornerBuffer_ = 0;
     unsigned int instanceBuffer_ = 0;
     std::vector<Particle> sorted_; // reused between frames
-    int viewProjection_, cameraRight_, cameraUp_, cameraPosition_, light_, additive_;
+    int viewProjection_, cameraRight_, cameraUp_, lit_, additive_;
 };
 
 } // namespace hb

@@ -8,29 +8,41 @@ namespace {
 
 using Filtering = RenderQuality::AnisotropicFiltering;
 
-struct Preset {
-    int samples;
-    bool shadows;
-    Filtering filtering;
-    int shadowMapSize;
-    float shadowDistance;
-};
+// Phones first: the lower half has no shadows and no multisampling at all, and draws the 3D picture
+// at a fraction of the screen's resolution.
+RenderQuality makePreset(int samples, bool shadows, Filtering filtering, int shadowMapSize,
+                         float shadowDistance, bool softShadows, float pictureScale, bool edgeSmoothing,
+                         bool effects) {
+    RenderQuality quality;
+    quality.antiAliasingSamples = samples;
+    quality.shadows = shadows;
+    quality.anisotropicFiltering = filtering;
+    quality.shadowMapSize = shadowMapSize;
+    quality.shadowDistance = shadowDistance;
+    quality.softShadows = softShadows;
+    quality.pictureScale = pictureScale;
+    quality.edgeSmoothing = edgeSmoothing;
+    quality.clouds = effects;
+    quality.waterWaves = effects;
+    quality.wind = effects;
+    return quality;
+}
 
-// Phones first: the lower half has no shadows and no multisampling at all.
-constexpr std::array<Preset, QualitySettings::kLevelCount> kPresets{{
-    {0, false, Filtering::Off, 1024, 40.0f},
-    {0, false, Filtering::Off, 1024, 40.0f},
-    {0, false, Filtering::PerTexture, 1024, 40.0f},
-    {2, true, Filtering::PerTexture, 1024, 60.0f},
-    {4, true, Filtering::PerTexture, 2048, 80.0f},
-    {4, true, Filtering::Forced, 2048, 120.0f},
-}};
-
-constexpr int kDefaultLevel = 3;
+const std::array<RenderQuality, QualitySettings::kLevelCount>& presets() {
+    static const std::array<RenderQuality, QualitySettings::kLevelCount> all{{
+        makePreset(0, false, Filtering::Off, 1024, 40.0f, false, 0.5f, false, false),
+        makePreset(0, false, Filtering::Off, 1024, 40.0f, false, 0.6f, false, true),
+        makePreset(0, false, Filtering::PerTexture, 1024, 40.0f, false, 0.7f, true, true),
+        makePreset(0, true, Filtering::PerTexture, 1024, 50.0f, true, 0.75f, true, true),
+        makePreset(0, true, Filtering::PerTexture, 2048, 70.0f, true, 1.0f, true, true),
+        makePreset(4, true, Filtering::Forced, 2048, 100.0f, true, 1.0f, true, true),
+    }};
+    return all;
+}
 
 struct State {
-    int level = kDefaultLevel;
-    RenderQuality quality = QualitySettings::preset(kDefaultLevel);
+    int level = QualitySettings::kDefaultLevel;
+    RenderQuality quality = QualitySettings::preset(QualitySettings::kDefaultLevel);
 };
 
 State& state() {
@@ -49,14 +61,7 @@ int QualitySettings::qualityLevel() {
 }
 
 RenderQuality QualitySettings::preset(int level) {
-    const Preset& preset = kPresets[static_cast<std::size_t>(std::clamp(level, 0, kLevelCount - 1))];
-    RenderQuality quality;
-    quality.antiAliasingSamples = preset.samples;
-    quality.shadows = preset.shadows;
-    quality.anisotropicFiltering = preset.filtering;
-    quality.shadowMapSize = preset.shadowMapSize;
-    quality.shadowDistance = preset.shadowDistance;
-    return quality;
+    return presets()[static_cast<std::size_t>(std::clamp(level, 0, kLevelCount - 1))];
 }
 
 void QualitySettings::setQualityLevel(int level, bool applyExpensiveChanges) {
@@ -69,6 +74,10 @@ void QualitySettings::setQualityLevel(int level, bool applyExpensiveChanges) {
     if (!applyExpensiveChanges) {
         current.quality.antiAliasingSamples = samples;
     }
+}
+
+void QualitySettings::set(const RenderQuality& quality) {
+    state().quality = quality;
 }
 
 void QualitySettings::setAntiAliasing(int samples) {

@@ -9,6 +9,7 @@ namespace hb {
 class QualitySettings {
 public:
     static constexpr int kLevelCount = 6;
+    static constexpr int kDefaultLevel = 3;
 
     static const RenderQuality& current();
 
@@ -19,6 +20,8 @@ public:
     static void setQualityLevel(int level, bool applyExpensiveChanges = true);
     static RenderQuality preset(int level);
 
+    // Takes over every switch at once (the level stays).
+    static void set(const RenderQuality& quality);
     static void setAntiAliasing(int samples);
     static void setShadows(bool on);
     static void setAnisotropicFiltering(RenderQuality::AnisotropicFiltering filtering);

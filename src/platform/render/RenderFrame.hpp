@@ -24,6 +24,7 @@ struct RenderFrame {
     FogSettings fog;
     std::vector<DrawItem> items;
     std::vector<ParticleBatch> particles;
+    float time = 0.0f; // seconds; what moves by itself (clouds, water, wind in the trees) follows it
 };
 
 } // namespace hb

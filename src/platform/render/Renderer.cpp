@@ -1,33 +1,52 @@
 #include "platform/render/Renderer.hpp"
 
+#include "platform/render/DrawList.hpp"
+#include "platform/render/FrameLighting.hpp"
 #include "platform/render/Frustum.hpp"
 #include "platform/render/GlErrors.hpp"
+#include "platform/render/ImageCache.hpp"
 #include "platform/render/LitPass.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/ParticlePass.hpp"
+#include "platform/render/PostPass.hpp"
 #include "platform/render/RenderTarget.hpp"
 #include "platform/render/ShadowMap.hpp"
 #include "platform/render/SkyPass.hpp"
+#include "platform/render/TerrainPass.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/render/TextureGenerator.hpp"
 #include "platform/render/TextureLibrary.hpp"
+#include "platform/render/TextureTarget.hpp"
+#include "platform/render/WaterPass.hpp"
 #include "platform/render/Window.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <epoxy/gl.h>
-#include <tuple>
 #include <vector>
 
 namespace hb {
 namespace {
 
 constexpr int kSpriteSize = 64;
+constexpr int kCloudSize = 256;
+constexpr int kRippleSize = 256;
+constexpr int kGroundDetailSize = 512;
+// Raise when the generator of that picture changes.
+constexpr int kCloudVersion = 1;
+constexpr int kRippleVersion = 1;
+constexpr int kGroundDetailVersion = 1;
 
-Texture::Settings clampedSprite() {
+Texture::Settings clamped() {
     Texture::Settings settings;
     settings.wrap = Texture::Wrap::Clamp;
+    return settings;
+}
+
+Texture::Settings tiled(int anisotropyLevel) {
+    Texture::Settings settings;
+    settings.anisotropyLevel = anisotropyLevel;
     return settings;
 }
 
@@ -37,20 +56,36 @@ struct Renderer::Impl {
     explicit Impl(Window& target)
         : window(target)
         , white(Image(1, 1, {255, 255, 255, 255}))
-        , sprite(TextureGenerator::softDisc(kSpriteSize), clampedSprite())
+        , sprite(TextureGenerator::softDisc(kSpriteSize), clamped())
+        , clouds(
+              ImageCache::get("clouds", kCloudVersion, [] { return TextureGenerator::clouds(kCloudSize); }),
+              tiled(1))
+        , ripples(ImageCache::get("ripples", kRippleVersion,
+                                  [] { return TextureGenerator::ripples(kRippleSize); }),
+                  tiled(1))
+        , groundDetail(ImageCache::get("ground-detail", kGroundDetailVersion,
+                                       [] { return TextureGenerator::groundDetail(kGroundDetailSize); }),
+                       tiled(4))
+        , plainGround(Image(1, 1, {255, 255, 255, 0}))
         , lit(white)
+        , terrain(groundDetail, plainGround)
+        , water(ripples, white)
+        , sky(clouds)
         , particles(sprite) {
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        glGenBuffers(1, &instanceBuffer);
     }
+    ~Impl() { glDeleteBuffers(1, &instanceBuffer); }
 
     void render(std::span<const RenderFrame> views);
     void renderView(const RenderFrame& frame, unsigned int target, glm::ivec2 size);
     void clear(const RenderFrame& frame);
     void collect(const RenderFrame& frame, const Frustum& view);
-    glm::ivec2 sceneSize(glm::ivec2 screen) const;
-    unsigned int beginTarget(glm::ivec2 size, glm::ivec2 screen);
-    void finishTarget(glm::ivec2 size, glm::ivec2 screen);
-    void drawItems(const std::vector<const DrawItem*>& items);
+    glm::ivec2 pictureSizeFor(glm::ivec2 screen) const;
+    void collectCasters(const RenderFrame& frame, const Frustum& light);
+    unsigned int beginTarget(glm::ivec2 pictureSize, bool throughPicture);
+    void drawBatches(const DrawList& list, const glm::mat4& viewProjection, const FrameLighting& lighting);
+    SurfacePass& passFor(const DrawList::Batch& batch);
     const Texture* textureOf(const Material& material);
 
     Window& window;
@@ -59,44 +94,76 @@ struct Renderer::Impl {
     int maxSamples = 0;
     Texture white;
     Texture sprite;
+    Texture clouds;
+    Texture ripples;
+    Texture groundDetail;
+    Texture plainGround; // the colour map of a terrain without one: white grass
     LitPass lit;
+    TerrainPass terrain;
+    WaterPass water;
     SkyPass sky;
     ParticlePass particles;
+    PostPass post;
     std::unique_ptr<ShadowMap> shadowMap;
     std::unique_ptr<RenderTarget> multisampled;
-    std::unique_ptr<RenderTarget> scaled; // at the render scale, when below 1
+    std::unique_ptr<TextureTarget> picture;
     TextureLibrary textures;
+    // Kept between frames, so that a frame allocates nothing once the scene is steady.
     std::vector<const DrawItem*> opaque;
     std::vector<const DrawItem*> seeThrough;
+    std::vector<const DrawItem*> casters;
+    DrawList opaqueList;
+    DrawList seeThroughList;
+    DrawList casterList;
+    std::vector<DrawInstance> instances;
+    unsigned int instanceBuffer = 0;
+    std::size_t instanceCapacity = 0;
 };
 
 void Renderer::Impl::render(std::span<const RenderFrame> views) {
     stats = {};
-    const glm::ivec2 screen = window.drawableSize();
-    if (screen.x <= 0 || screen.y <= 0) {
+    const glm::ivec2 size = window.drawableSize();
+    if (size.x <= 0 || size.y <= 0) {
         return; // minimised
     }
-    const glm::ivec2 size = sceneSize(screen);
-    stats.scenePixels = static_cast<long>(size.x) * size.y;
-    const unsigned int drawTarget = beginTarget(size, screen);
+    const glm::ivec2 pictureSize = pictureSizeFor(size);
+    stats.scenePixels = static_cast<long>(pictureSize.x) * pictureSize.y;
+    const bool throughPicture = quality.edgeSmoothing || pictureSize != size;
+    const unsigned int drawTarget = beginTarget(pictureSize, throughPicture);
     glBindFramebuffer(GL_FRAMEBUFFER, drawTarget);
     if (views.empty()) {
         // Without a camera the screen shows black rather than what the last frame left.
         glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, pictureSize.x, pictureSize.y);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (const RenderFrame& frame : views) {
-        renderView(frame, drawTarget, size);
+        renderView(frame, drawTarget, pictureSize);
     }
     glDisable(GL_SCISSOR_TEST);
-    finishTarget(size, screen);
-    glViewport(0, 0, screen.x, screen.y);
+
+    const unsigned int windowTarget = window.framebuffer();
+    if (multisampled) {
+        // Resolves the samples, into the picture or straight into the window.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawTarget);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, throughPicture ? picture->framebuffer() : windowTarget);
+        glBlitFramebuffer(0, 0, pictureSize.x, pictureSize.y, 0, 0, pictureSize.x, pictureSize.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
+    if (throughPicture) {
+        post.draw(*picture, size, quality.edgeSmoothing);
+        ++stats.drawCalls;
+    }
+    glViewport(0, 0, size.x, size.y);
     logGlErrors("Renderer::render");
 }
 
-glm::ivec2 Renderer::Impl::sceneSize(glm::ivec2 screen) const {
-    const float side = std::sqrt(std::clamp(quality.renderScale, RenderQuality::minRenderScale, 1.0f));
+// The quality mode's scale of each side, times the side of the player's share of the pixels.
+glm::ivec2 Renderer::Impl::pictureSizeFor(glm::ivec2 screen) const {
+    const float side = std::clamp(quality.pictureScale, RenderQuality::minPictureScale, 1.0f) *
+                       std::sqrt(std::clamp(quality.renderScale, RenderQuality::minRenderScale, 1.0f));
     return glm::max(glm::ivec2(glm::round(glm::vec2(screen) * side)), glm::ivec2(1));
 }
 
@@ -112,15 +179,35 @@ void Renderer::Impl::renderView(const RenderFrame& frame, unsigned int target, g
     const glm::mat4 viewProjection = frame.camera.projection(aspect) * frame.camera.view();
     const Frustum view(viewProjection);
     collect(frame, view);
+    FrameLighting lighting = FrameLighting::of(frame, view);
+    const glm::vec3 eye = frame.camera.position;
+    const glm::vec3 forward = frame.camera.forward();
 
-    const ShadowMap* shadow = nullptr;
-    if (quality.shadows && frame.sun.intensity > 0.0f) {
+    instances.clear();
+    const bool shadows = quality.shadows && frame.sun.intensity > 0.0f;
+    if (shadows) {
         if (!shadowMap || shadowMap->size() != quality.shadowMapSize) {
             shadowMap = std::make_unique<ShadowMap>(quality.shadowMapSize);
         }
-        glDisable(GL_SCISSOR_TEST);
-        stats.drawCalls += shadowMap->render(frame, aspect, quality.shadowDistance);
-        shadow = shadowMap.get();
+        shadowMap->fit(frame.camera, glm::normalize(frame.sun.direction), aspect, quality.shadowDistance);
+        collectCasters(frame, Frustum(shadowMap->lightViewProjection()));
+        casterList.build(casters, eye, forward, DrawList::Order::NearFirst, instances);
+    }
+    opaqueList.build(opaque, eye, forward, DrawList::Order::NearFirst, instances);
+    seeThroughList.build(seeThrough, eye, forward, DrawList::Order::FarFirst, instances);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    if (instances.size() > instanceCapacity) {
+        instanceCapacity = std::max(instances.size(), 2 * instanceCapacity);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(DrawInstance)),
+                     nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawInstance)),
+                    instances.data());
+
+    if (shadows) {
+        stats.drawCalls += shadowMap->render(casterList, instanceBuffer, frame.time, quality.wind);
+        lighting.shadow = shadowMap.get();
+        lighting.shadowTaps = quality.softShadows ? 4 : 1;
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -135,21 +222,19 @@ void Renderer::Impl::renderView(const RenderFrame& frame, unsigned int target, g
     glFrontFace(GL_CW); // see MeshData
     glDisable(GL_BLEND);
 
-    lit.begin(frame, viewProjection, view, shadow);
-    drawItems(opaque);
+    drawBatches(opaqueList, viewProjection, lighting);
     if (frame.camera.clear == CameraView::Clear::Sky) {
-        sky.draw(frame, aspect);
+        sky.draw(frame, lighting, aspect, quality.clouds);
         ++stats.drawCalls;
     }
-    if (!seeThrough.empty()) {
+    if (!seeThroughList.empty()) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        lit.use();
-        drawItems(seeThrough);
+        drawBatches(seeThroughList, viewProjection, lighting);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-    stats.drawCalls += particles.draw(frame, viewProjection, quality.anisotropicFiltering);
+    stats.drawCalls += particles.draw(frame, lighting, viewProjection, quality.anisotropicFiltering);
 }
 
 void Renderer::Impl::clear(const RenderFrame& frame) {
@@ -178,85 +263,83 @@ void Renderer::Impl::collect(const RenderFrame& frame, const Frustum& view) {
         if (item.mesh == nullptr || item.material == nullptr || item.mesh->indexCount() == 0) {
             continue;
         }
-        const Mesh::Sphere bounds = item.mesh->worldBounds(item.model);
+        const Mesh::Sphere bounds = DrawList::boundsOf(item);
         if (!view.intersectsSphere(bounds.centre, bounds.radius)) {
             ++stats.culledItems;
             continue;
         }
         (item.material->blend == Material::Blend::Opaque ? opaque : seeThrough).push_back(&item);
     }
-    // Opaque: one state change per material, then per mesh. See-through: far to near, for blending.
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
-        return std::tie(a->material, a->mesh) < std::tie(b->material, b->mesh);
-    });
-    const glm::vec3 eye = frame.camera.position;
-    const glm::vec3 forward = frame.camera.forward();
-    const auto depth = [&](const DrawItem* item) {
-        return glm::dot(glm::vec3(item->model[3]) - eye, forward);
-    };
-    std::sort(seeThrough.begin(), seeThrough.end(),
-              [&](const DrawItem* a, const DrawItem* b) { return depth(a) > depth(b); });
 }
 
-namespace {
-// Keeps `target` a render target of that size and sample count, or none when `wanted` is false.
-void keep(std::unique_ptr<RenderTarget>& target, bool wanted, glm::ivec2 size, int samples) {
-    if (!wanted) {
-        target.reset();
-    } else if (!target || target->size() != size || target->samples() != samples) {
-        target.reset();
-        target = std::make_unique<RenderTarget>(size, samples);
+void Renderer::Impl::collectCasters(const RenderFrame& frame, const Frustum& light) {
+    casters.clear();
+    for (const DrawItem& item : frame.items) {
+        if (item.mesh == nullptr || item.material == nullptr || !item.castsShadows ||
+            item.material->blend != Material::Blend::Opaque || item.mesh->indexCount() == 0) {
+            continue;
+        }
+        const Mesh::Sphere bounds = DrawList::boundsOf(item);
+        if (light.intersectsSphere(bounds.centre, bounds.radius)) {
+            casters.push_back(&item);
+        }
     }
 }
-} // namespace
 
-// The picture is drawn into the multisampled target if there is one, else the smaller scaled one if
-// there is one, else straight into the window.
-unsigned int Renderer::Impl::beginTarget(glm::ivec2 size, glm::ivec2 screen) {
+unsigned int Renderer::Impl::beginTarget(glm::ivec2 pictureSize, bool throughPicture) {
+    if (throughPicture) {
+        if (!picture || picture->size() != pictureSize) {
+            picture.reset();
+            picture = std::make_unique<TextureTarget>(pictureSize);
+        }
+    } else {
+        picture.reset();
+    }
     const int samples =
         quality.antiAliasingSamples > 1 ? std::min(quality.antiAliasingSamples, maxSamples) : 0;
-    keep(multisampled, samples > 1, size, samples);
-    keep(scaled, size != screen, size, 0);
-    if (multisampled) {
+    if (samples > 1) {
+        if (!multisampled || multisampled->size() != pictureSize || multisampled->samples() != samples) {
+            multisampled.reset();
+            multisampled = std::make_unique<RenderTarget>(pictureSize, samples);
+        }
         return multisampled->framebuffer();
     }
-    return scaled ? scaled->framebuffer() : window.framebuffer();
+    multisampled.reset();
+    return throughPicture ? picture->framebuffer() : window.framebuffer();
 }
 
-// Resolves the multisampled picture at its own size (a multisampled blit cannot scale), then scales
-// the picture up into the window, smoothly.
-void Renderer::Impl::finishTarget(glm::ivec2 size, glm::ivec2 screen) {
-    const unsigned int windowTarget = window.framebuffer();
-    const unsigned int resolved = scaled ? scaled->framebuffer() : windowTarget;
-    const auto blit = [](unsigned int from, glm::ivec2 fromSize, unsigned int to, glm::ivec2 toSize,
-                         GLenum filter) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-        glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
-                          filter);
-    };
-    if (multisampled) {
-        blit(multisampled->framebuffer(), size, resolved, size, GL_NEAREST);
+SurfacePass& Renderer::Impl::passFor(const DrawList::Batch& batch) {
+    // Terrain pieces take their shape from the terrain shader, whatever their material says.
+    if (batch.piece != nullptr) {
+        return terrain;
     }
-    if (scaled) {
-        blit(scaled->framebuffer(), size, windowTarget, screen, GL_LINEAR);
+    if (batch.material->shader == Material::Shader::Water) {
+        return water;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
+    return lit;
 }
 
-void Renderer::Impl::drawItems(const std::vector<const DrawItem*>& items) {
+void Renderer::Impl::drawBatches(const DrawList& list, const glm::mat4& viewProjection,
+                                 const FrameLighting& lighting) {
+    const SurfacePass* current = nullptr;
     const Material* bound = nullptr;
-    for (const DrawItem* item : items) {
-        if (item->material != bound) {
-            bound = item->material;
-            lit.bindMaterial(*bound, textureOf(*bound), quality.anisotropicFiltering);
+    for (const DrawList::Batch& batch : list.batches()) {
+        SurfacePass& pass = passFor(batch);
+        if (&pass != current) {
+            pass.begin(viewProjection, lighting, quality);
+            current = &pass;
+            bound = nullptr;
+        }
+        if (batch.material != bound) {
+            bound = batch.material;
+            pass.bindMaterial(*bound, textureOf(*bound), quality.anisotropicFiltering);
             if (bound->blend != Material::Blend::Opaque) {
                 glBlendFunc(GL_SRC_ALPHA,
                             bound->blend == Material::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
             }
             ++stats.materialChanges;
         }
-        stats.triangles += lit.draw(*item);
+        stats.triangles += pass.draw(batch, instanceBuffer);
         ++stats.drawCalls;
     }
 }

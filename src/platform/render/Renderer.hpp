@@ -11,10 +11,12 @@ namespace hb {
 
 class Window;
 
-// Forward renderer: draws a frame description into a window. Opaque items are batched by material,
-// then the sky fills what is left, then see-through items far to near, then particles. Leaves the
-// window's framebuffer bound, so later passes (the user interface) draw over the picture.
-// Made after the window (it uses its GL context) and destroyed before it.
+// Forward renderer: draws a frame description into a window. The sun's shadow map first; then the
+// opaque surfaces nearest first, the copies of one mesh with one material in one draw; the sky fills
+// what is left; then see-through surfaces far to near, then particles. The 3D picture is drawn at the
+// quality's render scale and brought to the window's size (smoothing edges when asked). Leaves the
+// window's framebuffer bound, so later passes (the user interface) draw over the picture at full
+// resolution. Made after the window (it uses its GL context) and destroyed before it.
 class Renderer {
 public:
     // Throws std::runtime_error when the GPU cannot run the renderer's shaders.

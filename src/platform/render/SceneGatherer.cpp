@@ -1,6 +1,7 @@
 #include "platform/render/SceneGatherer.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ColorVector.hpp"
 #include "platform/render/Light.hpp"
@@ -8,6 +9,7 @@
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Projector.hpp"
 #include "platform/render/RenderSettings.hpp"
+#include "platform/render/TerrainRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
 
 #include <algorithm>
@@ -60,6 +62,7 @@ std::size_t hashOf(const Material& material) {
     }
     mix(std::hash<const void*>()(material.texture.get()));
     mix(static_cast<std::size_t>(material.blend));
+    mix(static_cast<std::size_t>(material.shader));
     return hash;
 }
 
@@ -95,10 +98,16 @@ const std::vector<RenderFrame>& SceneGatherer::gather() {
         frame.pointLights = shared.pointLights;
         frame.spotLights = shared.spotLights;
         frame.fog = shared.fog;
+        frame.time = shared.time;
         frame.items.clear();
         for (const Layered& layered : items_) {
             if (camera.showsLayer(layered.layer)) {
                 frame.items.push_back(layered.item);
+            }
+        }
+        for (TerrainRenderer* terrain : EnabledComponents<TerrainRenderer>::all()) {
+            if (camera.showsLayer(terrain->gameObject().layer())) {
+                terrain->appendPieces(frame.camera.position, meshes_, frame.items);
             }
         }
         frame.particles.clear();
@@ -113,6 +122,7 @@ const std::vector<RenderFrame>& SceneGatherer::gather() {
 
 void SceneGatherer::gatherShared(RenderFrame& shared) {
     applySettings(RenderSettings::active(), shared);
+    shared.time = static_cast<float>(Time::unscaledTime());
 
     const Light* sun = nullptr;
     for (const Light* light : EnabledComponents<Light>::all()) {

@@ -15,6 +15,7 @@ std::string_view versionLine() {
 }
 constexpr std::string_view kFragmentPrelude = R"(
 precision highp float;
+precision highp int;
 precision highp sampler2DShadow;
 // Colours are given as seen on screen; lighting adds up in linear light.
 vec3 toLinear(vec3 colour) { return pow(colour, vec3(2.2)); }

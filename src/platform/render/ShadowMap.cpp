@@ -1,8 +1,9 @@
 #include "platform/render/ShadowMap.hpp"
 
-#include "platform/render/Frustum.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/ShaderLayout.hpp"
+#include "platform/render/WindSway.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,16 +12,18 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace hb {
 namespace {
 
 constexpr const char* kVertex = R"(
-layout(location = 0) in vec3 aPosition;
 uniform mat4 uLightViewProjection;
-uniform mat4 uModel;
+uniform float uWind;
 void main() {
-    gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    world.xyz += windSway(world.xyz, aColour.a * uWind, aNormalMatrix0.w);
+    gl_Position = uLightViewProjection * world;
 }
 )";
 
@@ -37,9 +40,13 @@ constexpr float kCasterReach = 150.0f;
 
 ShadowMap::ShadowMap(int size)
     : size_(size)
-    , program_("shadow depth", kVertex, kFragment)
-    , lightViewProjection_(program_.location("uLightViewProjection"))
-    , model_(program_.location("uModel")) {
+    , program_("shadow depth",
+               std::string(ShaderLayout::kVertexInputs) + "uniform float uTime;\n" + WindSway::glsl() +
+                   kVertex,
+               kFragment)
+    , lightViewProjectionAt_(program_.location("uLightViewProjection"))
+    , windAt_(program_.location("uWind"))
+    , timeAt_(program_.location("uTime")) {
     glGenTextures(1, &depthTexture_);
     glBindTexture(GL_TEXTURE_2D, depthTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
@@ -66,15 +73,14 @@ ShadowMap::~ShadowMap() {
     glDeleteTextures(1, &depthTexture_);
 }
 
-int ShadowMap::render(const RenderFrame& frame, float aspect, float distance) {
-    const glm::mat4 lightViewProjection = fitLight(frame.camera, glm::normalize(frame.sun.direction), aspect, distance);
-    const glm::mat4 toTexture =
-        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    shadowMatrix_ = toTexture * lightViewProjection;
-
+int ShadowMap::render(const DrawList& casters, unsigned int instanceBuffer, float time, bool wind) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    // Other passes (the user interface) leave the depth test off; without it no depth is written.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glClear(GL_DEPTH_BUFFER_BIT);
     // Both faces cast, so that open meshes such as planes do; the offset keeps lit surfaces from
     // shadowing themselves.
@@ -82,21 +88,12 @@ int ShadowMap::render(const RenderFrame& frame, float aspect, float distance) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     program_.use();
-    glUniformMatrix4fv(lightViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-
-    const Frustum lightVolume(lightViewProjection);
+    glUniformMatrix4fv(lightViewProjectionAt_, 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
+    glUniform1f(timeAt_, time);
     int drawCalls = 0;
-    for (const DrawItem& item : frame.items) {
-        if (item.mesh == nullptr || item.material == nullptr || !item.castsShadows ||
-            item.material->blend != Material::Blend::Opaque || item.mesh->indexCount() == 0) {
-            continue;
-        }
-        const Mesh::Sphere bounds = item.mesh->worldBounds(item.model);
-        if (!lightVolume.intersectsSphere(bounds.centre, bounds.radius)) {
-            continue;
-        }
-        glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(item.model));
-        item.mesh->draw();
+    for (const DrawList::Batch& batch : casters.batches()) {
+        glUniform1f(windAt_, wind ? std::max(batch.material->getFloat(Material::kWind), 0.0f) : 0.0f);
+        batch.mesh->draw(instanceBuffer, batch.first * sizeof(DrawInstance), batch.count);
         ++drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -109,10 +106,10 @@ void ShadowMap::bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, depthTexture_);
 }
 
-glm::mat4 ShadowMap::fitLight(const CameraView& camera, const glm::vec3& sunDirection, float aspect,
-                              float distance) {
+void ShadowMap::fit(const CameraView& camera, const glm::vec3& sunDirection, float aspect, float distance) {
     // Bounding sphere of the camera's view between the near plane and the shadow distance.
     const float far = std::min(distance, camera.farClip);
+    reach_ = far;
     const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const glm::vec3 forward = camera.forward();
     const glm::vec3 up = camera.up();
@@ -142,7 +139,11 @@ glm::mat4 ShadowMap::fitLight(const CameraView& camera, const glm::vec3& sunDire
     lightCentre.x = std::floor(lightCentre.x / texelSize_) * texelSize_;
     lightCentre.y = std::floor(lightCentre.y / texelSize_) * texelSize_;
     const glm::mat4 lightView = glm::translate(glm::mat4(1.0f), -lightCentre) * lightRotation;
-    return glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - kCasterReach, radius) * lightView;
+    lightViewProjection_ =
+        glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - kCasterReach, radius) * lightView;
+    const glm::mat4 toTexture =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    shadowMatrix_ = toTexture * lightViewProjection_;
 }
 
 } // namespace hb

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <epoxy/gl.h>
+#include <string_view>
 
 namespace hb {
 namespace {
@@ -41,7 +42,24 @@ Texture::Texture(const Image& image, const Settings& settings)
     }
 }
 
-Texture::~Texture() { glDeleteTextures(1, &handle_); }
+Texture::Texture(int width, int height, const std::vector<float>& values)
+    : width_(width)
+    , height_(height) {
+    settings_.wrap = Wrap::Clamp;
+    settings_.mipmaps = false;
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, width_, height_, 0, GL_RED, GL_FLOAT, values.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+}
+
+Texture::~Texture() {
+    glDeleteTextures(1, &handle_);
+}
 
 void Texture::bind(int unit, RenderQuality::AnisotropicFiltering filtering) const {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
@@ -74,6 +92,14 @@ float Texture::maxAnisotropy() {
     static const float maximum = [] {
         if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
             !epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+            return 1.0f;
+        }
+        // Software rasterisers offer it, but at a price no frame can pay: on Mesa's, two samples
+        // instead of one took a level from 10 frames a second to 4. They count as offering none.
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view name = renderer != nullptr ? renderer : "";
+        if (name.find("llvmpipe") != std::string_view::npos ||
+            name.find("softpipe") != std::string_view::npos) {
             return 1.0f;
         }
         GLfloat supported = 1.0f;

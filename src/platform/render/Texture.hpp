@@ -3,6 +3,8 @@
 #include "platform/render/Image.hpp"
 #include "platform/render/RenderQuality.hpp"
 
+#include <vector>
+
 namespace hb {
 
 // An image on the GPU, sampled with v = 0 at the image's bottom row. Needs a current GL context.
@@ -17,7 +19,11 @@ public:
 
     // An empty image is logged as an error and gives a white 1 x 1 texture.
     explicit Texture(const Image& image, const Settings& settings);
-    explicit Texture(const Image& image) : Texture(image, Settings{}) {}
+    // One float per texel, rows from v = 0, read exactly by texelFetch (no filtering, no mipmaps):
+    // values for shaders, such as a terrain's heights.
+    Texture(int width, int height, const std::vector<float>& values);
+    explicit Texture(const Image& image)
+        : Texture(image, Settings{}) {}
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -1,5 +1,6 @@
-#include "platform/core/Log.hpp"
 #include "platform/render/MeshBuilder.hpp"
+
+#include "platform/core/Log.hpp"
 
 #include <cmath>
 #include <functional>
@@ -13,18 +14,40 @@ namespace {
 struct Shape {
     const char* name;
     std::function<MeshData()> build;
-    glm::vec3 low;  // expected bounding box
+    glm::vec3 low; // expected bounding box
     glm::vec3 high;
-    bool closed;    // encloses a volume around the origin
+    bool closed; // encloses a volume around the origin
 };
 
-void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 const Shape kShapes[] = {
-    {"box", [] { return MeshBuilder::box({2, 4, 6}); }, {-1, -2, -3}, {1, 2, 3}, true},
-    {"plane", [] { return MeshBuilder::plane({10, 4}, 3); }, {-5, 0, -2}, {5, 0, 2}, false},
-    {"sphere", [] { return MeshBuilder::sphere(1.5f, 12, 8); }, {-1.5f, -1.5f, -1.5f}, {1.5f, 1.5f, 1.5f}, true},
-    {"cylinder", [] { return MeshBuilder::cylinder(0.5f, 3, 16); }, {-0.5f, -1.5f, -0.5f}, {0.5f, 1.5f, 0.5f}, true},
+    {"box",
+     [] {
+         return MeshBuilder::box({2, 4, 6});
+     },
+     {-1, -2, -3},
+     {1, 2, 3},
+     true},
+    {"plane",
+     [] {
+         return MeshBuilder::plane({10, 4}, 3);
+     },
+     {-5, 0, -2},
+     {5, 0, 2},
+     false},
+    {"sphere",
+     [] { return MeshBuilder::sphere(1.5f, 12, 8); },
+     {-1.5f, -1.5f, -1.5f},
+     {1.5f, 1.5f, 1.5f},
+     true},
+    {"cylinder",
+     [] { return MeshBuilder::cylinder(0.5f, 3, 16); },
+     {-0.5f, -1.5f, -0.5f},
+     {0.5f, 1.5f, 0.5f},
+     true},
     {"cone", [] { return MeshBuilder::cone(1, 2, 16); }, {-1, -1, -1}, {1, 1, 1}, true},
 };
 
@@ -101,49 +124,9 @@ TEST_P(MeshShape, ClosedShapesHaveNoOpenEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Primitives, MeshShape, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
-
-HeightField slope(int columns, int rows, float cellSize, float rise) {
-    HeightField field{columns, rows, cellSize, {}};
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            field.heights.push_back(rise * static_cast<float>(column) * cellSize + 1.0f);
-        }
-    }
-    return field;
-}
-
-TEST(HeightFieldMesh, SamplesSitOnTheGridWithNormalsAcrossTheSlope) {
-    const HeightField field = slope(4, 3, 2.0f, 0.5f);
-    const MeshData mesh = MeshBuilder::heightField(field);
-    ASSERT_EQ(mesh.vertices.size(), 12u);
-    EXPECT_EQ(mesh.triangleCount(), 2u * 3u * 2u);
-    const glm::vec3 slopeNormal = glm::normalize(glm::vec3(-0.5f, 1.0f, 0.0f));
-    for (const MeshData::Vertex& vertex : mesh.vertices) {
-        EXPECT_NEAR(vertex.position.y, 0.5f * vertex.position.x + 1.0f, 1e-5f);
-        EXPECT_NEAR(glm::distance(vertex.normal, slopeNormal), 0.0f, 1e-5f) << "border and inside alike";
-    }
-    // The far corner sample (3, 2) lies at x = 6, z = 4 with UV (1, 1).
-    EXPECT_EQ(mesh.vertices.back().position, glm::vec3(6.0f, 4.0f, 4.0f));
-    EXPECT_EQ(mesh.vertices.back().uv, glm::vec2(1.0f));
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const glm::vec3& a = mesh.vertices[mesh.indices[i]].position;
-        const glm::vec3& b = mesh.vertices[mesh.indices[i + 1]].position;
-        const glm::vec3& c = mesh.vertices[mesh.indices[i + 2]].position;
-        EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f) << "terrain faces up";
-    }
-}
-
-TEST(HeightFieldMesh, NormalsLeanAwayFromAPeak) {
-    HeightField field{3, 3, 1.0f, {0, 0, 0, 0, 2, 0, 0, 0, 0}};
-    const MeshData mesh = MeshBuilder::heightField(field);
-    ASSERT_EQ(mesh.vertices.size(), 9u);
-    EXPECT_EQ(mesh.vertices[4].normal, glm::vec3(0, 1, 0)) << "the summit is level";
-    EXPECT_LT(mesh.vertices[3].normal.x, 0.0f) << "west of the peak faces west";
-    EXPECT_GT(mesh.vertices[5].normal.x, 0.0f);
-    EXPECT_LT(mesh.vertices[1].normal.z, 0.0f);
-    EXPECT_GT(mesh.vertices[7].normal.z, 0.0f);
-}
+                         [](const testing::TestParamInfo<Shape>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct BadShape {
     const char* name;
@@ -151,21 +134,25 @@ struct BadShape {
     const char* message; // part of the logged error
 };
 
-void PrintTo(const BadShape& shape, std::ostream* out) { *out << shape.name; }
+void PrintTo(const BadShape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 const BadShape kBadShapes[] = {
-    {"flat box", [] { return MeshBuilder::box({1, 0, 1}); }, "box size"},
-    {"plane without subdivisions", [] { return MeshBuilder::plane({1, 1}, 0); }, "subdivision"},
+    {"flat box",
+     [] {
+         return MeshBuilder::box({1, 0, 1});
+     },
+     "box size"},
+    {"plane without subdivisions",
+     [] {
+         return MeshBuilder::plane({1, 1}, 0);
+     },
+     "subdivision"},
     {"sphere of two segments", [] { return MeshBuilder::sphere(1, 2, 8); }, "3 segments"},
     {"sphere of one ring", [] { return MeshBuilder::sphere(1, 8, 1); }, "2 rings"},
     {"cylinder of negative radius", [] { return MeshBuilder::cylinder(-1, 1); }, "radius"},
     {"cone of no height", [] { return MeshBuilder::cone(1, 0); }, "height"},
-    {"height field of one row", [] { return MeshBuilder::heightField({3, 1, 1.0f, {0, 0, 0}}); }, "3 x 1"},
-    {"height field missing heights", [] { return MeshBuilder::heightField({3, 3, 1.0f, {0, 0, 0}}); },
-     "3 heights for 3 x 3"},
-    {"height field of no cell size", [] { return MeshBuilder::heightField({2, 2, 0.0f, {0, 0, 0, 0}}); },
-     "cell size"},
-    {"height field with NaN", [] { return MeshBuilder::heightField({2, 2, 1.0f, {0, NAN, 0, 0}}); }, "finite"},
 };
 
 class BadMeshShape : public testing::TestWithParam<BadShape> {};

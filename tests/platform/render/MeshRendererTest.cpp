@@ -49,18 +49,6 @@ TEST(MeshRenderer, ABadSizeDrawsNothingAndSaysSo) {
     EXPECT_TRUE(errorLogged());
 }
 
-TEST(MeshRenderer, AHeightFieldIsAMeshOfItsOwn) {
-    World world;
-    MeshRenderer& renderer = GameObject::create("Terrain").addComponent<MeshRenderer>();
-    HeightField field;
-    field.columns = field.rows = 3;
-    field.heights.assign(9, 1.0f);
-    renderer.setHeightField(field);
-    EXPECT_EQ(renderer.shape, MeshShape::Custom);
-    ASSERT_TRUE(renderer.mesh());
-    EXPECT_EQ(renderer.mesh()->triangleCount(), 8u);
-}
-
 // One triangle at z = 2 in glTF's axes, with normals and texture coordinates, in a .gltf file with
 // its buffer beside it.
 class GltfFile : public testing::Test {

@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Projector.hpp"
+#include "platform/render/QualitySettings.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "support/TempDir.hpp"
@@ -23,11 +24,13 @@ namespace hb {
 namespace {
 
 // A world drawn by a render system into an offscreen window, with a camera at the origin looking
-// along +Z onto black.
+// along +Z onto black, at the window's full resolution.
 class SceneRendering : public testing::Test {
 protected:
     void SetUp() override {
         Log::clearHistory();
+        RenderQuality sharp;
+        QualitySettings::set(sharp);
         Window::Settings settings;
         settings.size = {160, 120};
         settings.offscreen = true;
@@ -51,6 +54,7 @@ protected:
         system.reset();
         window.reset();
         AssetFolder::set("assets");
+        QualitySettings::setQualityLevel(QualitySettings::kDefaultLevel);
     }
 
     // A glowing box in front of the camera, whatever the lights.
@@ -112,7 +116,7 @@ TEST_F(SceneRendering, RenderersThatLookAlikeDrawAsOneBatch) {
     }
     glowingBox({0, 1.5f, 6}, {0, 1, 0});
     world->frame(0.025f);
-    EXPECT_EQ(system->stats().drawCalls, 4);
+    EXPECT_EQ(system->stats().drawCalls, 2) << "the three red boxes in one draw";
     EXPECT_EQ(system->stats().materialChanges, 2);
 }
 

@@ -22,7 +22,7 @@ glm::vec3 display(const glm::vec3& linear) {
 
 using Renderer_ = OffscreenRendering;
 
-TEST_F(Renderer_, BatchesByMaterialAndCountsDrawCalls) {
+TEST_F(Renderer_, CopiesOfAMeshWithOneMaterialDrawTogether) {
     RenderFrame frame = darkFrame();
     frame.camera.position = {0, 0, -10};
     const Mesh& box = mesh(MeshBuilder::box(glm::vec3(1.0f)));
@@ -34,15 +34,21 @@ TEST_F(Renderer_, BatchesByMaterialAndCountsDrawCalls) {
     frame.items.push_back({&box, &a, placed({0, 0, -20})}); // behind the camera
     frame.items.push_back({nullptr, &a});                   // nothing to draw
 
-    renderer->render(frame);
-    EXPECT_EQ(renderer->stats().drawCalls, 4);
+    const Image picture = draw(frame);
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
     EXPECT_EQ(renderer->stats().materialChanges, 2);
     EXPECT_EQ(renderer->stats().culledItems, 1);
     EXPECT_EQ(renderer->stats().triangles, 4 * 12);
+    for (int i = 0; i < 4; ++i) {
+        const glm::u8vec4 pixel = picture.pixel(pixelOf(frame.camera, {float(i) - 1.5f, 0, -0.5f}).x,
+                                                pixelOf(frame.camera, {float(i) - 1.5f, 0, -0.5f}).y);
+        EXPECT_EQ(pixel, i % 2 == 0 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 255))
+            << "box " << i;
+    }
 
     frame.camera.clear = CameraView::Clear::Sky;
     renderer->render(frame);
-    EXPECT_EQ(renderer->stats().drawCalls, 5) << "the sky is one more";
+    EXPECT_EQ(renderer->stats().drawCalls, 3) << "the sky is one more";
 }
 
 TEST_F(Renderer_, ClearsToTheCameraColour) {
@@ -181,8 +187,12 @@ TEST_F(Renderer_, SunShadowsDarkenTheGroundBehindACaster) {
     const glm::ivec2 shaded = pixelOf(frame.camera, {2, 0, 0});
     const glm::ivec2 open = pixelOf(frame.camera, {6, 0, 2});
 
-    const Image without = draw(frame);
+    // Drawn through the edge smoothing, which leaves the depth test off, as the user interface does.
     RenderQuality quality;
+    quality.pictureScale = 0.75f;
+    quality.edgeSmoothing = true;
+    renderer->setQuality(quality);
+    const Image without = draw(frame);
     quality.shadows = true;
     quality.shadowMapSize = 512;
     renderer->setQuality(quality);

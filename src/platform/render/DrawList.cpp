@@ -1,0 +1,88 @@
+#include "platform/render/DrawList.hpp"
+
+#include "platform/render/Mesh.hpp"
+#include "platform/render/TerrainPiece.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+namespace hb {
+namespace {
+
+bool sameBatch(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.material == b.material;
+}
+
+} // namespace
+
+Mesh::Sphere DrawList::boundsOf(const DrawItem& item) {
+    return item.piece != nullptr ? item.piece->bounds : item.mesh->worldBounds(item.model);
+}
+
+void DrawList::build(std::span<const DrawItem* const> items, const glm::vec3& eye, const glm::vec3& forward,
+                     Order order, std::vector<DrawInstance>& instances) {
+    sorted_.clear();
+    for (const DrawItem* item : items) {
+        const Mesh::Sphere bounds = boundsOf(*item);
+        // Near first goes by the nearest point of the bounds (a mesh around the eye comes first); far
+        // first by the depth of the centre, as blending wants.
+        const float distance = order == Order::NearFirst
+                                   ? std::max(glm::distance(bounds.centre, eye) - bounds.radius, 0.0f)
+                                   : glm::dot(bounds.centre - eye, forward);
+        sorted_.push_back({item, distance});
+    }
+    batches_.clear();
+    if (order == Order::NearFirst) {
+        buildNearFirst(instances);
+    } else {
+        buildFarFirst(instances);
+    }
+}
+
+void DrawList::buildNearFirst(std::vector<DrawInstance>& instances) {
+    std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
+        return std::tie(a.item->mesh, a.item->material, a.distance) <
+               std::tie(b.item->mesh, b.item->material, b.distance);
+    });
+    // Runs of one mesh and material, each ordered nearest first; then the runs by their nearest copy.
+    runs_.clear();
+    nearest_.clear();
+    for (std::size_t i = 0; i < sorted_.size(); ++i) {
+        const DrawItem& item = *sorted_[i].item;
+        if (i == 0 || !sameBatch(*sorted_[i - 1].item, item)) {
+            runs_.push_back({item.mesh, item.material, i, 0, item.piece});
+            nearest_.push_back(sorted_[i].distance);
+        }
+        ++runs_.back().count;
+    }
+    order_.resize(runs_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        order_[i] = i;
+    }
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](std::size_t a, std::size_t b) { return nearest_[a] < nearest_[b]; });
+    for (const std::size_t run : order_) {
+        Batch batch = runs_[run];
+        const std::size_t from = batch.first;
+        batch.first = instances.size();
+        for (int copy = 0; copy < batch.count; ++copy) {
+            instances.push_back(DrawInstance::of(*sorted_[from + static_cast<std::size_t>(copy)].item));
+        }
+        batches_.push_back(batch);
+    }
+}
+
+void DrawList::buildFarFirst(std::vector<DrawInstance>& instances) {
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [](const Sorted& a, const Sorted& b) { return a.distance > b.distance; });
+    for (std::size_t i = 0; i < sorted_.size(); ++i) {
+        const DrawItem& item = *sorted_[i].item;
+        if (i == 0 || !sameBatch(*sorted_[i - 1].item, item)) {
+            batches_.push_back({item.mesh, item.material, instances.size(), 0, item.piece});
+        }
+        instances.push_back(DrawInstance::of(item));
+        ++batches_.back().count;
+    }
+}
+
+} // namespace hb

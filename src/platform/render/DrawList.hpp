@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/render/DrawInstance.hpp"
+#include "platform/render/DrawItem.hpp"
+#include "platform/render/Mesh.hpp"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace hb {
+
+// The items of one pass in drawing order, the copies of one mesh with one material drawn as one batch.
+// Opaque passes draw nearest first, so that the depth test spares the rasteriser what lies behind;
+// blended passes farthest first, so that the nearer surface blends over the farther.
+class DrawList {
+public:
+    enum class Order { NearFirst, FarFirst };
+    struct Batch {
+        const Mesh* mesh;
+        const Material* material;
+        std::size_t first; // into the instances the list was built into
+        int count;
+        const TerrainPiece* piece; // of the first item: what the copies of a terrain piece share
+    };
+
+    // Replaces the batches by those of `items` (each with a mesh and a material); their instance
+    // records are appended to `instances`. Far-first batches join only neighbours in that order.
+    void build(std::span<const DrawItem* const> items, const glm::vec3& eye, const glm::vec3& forward,
+               Order order, std::vector<DrawInstance>& instances);
+    const std::vector<Batch>& batches() const { return batches_; }
+    // Where an item lies, for culling and ordering.
+    static Mesh::Sphere boundsOf(const DrawItem& item);
+    bool empty() const { return batches_.empty(); }
+
+private:
+    struct Sorted {
+        const DrawItem* item;
+        float distance;
+    };
+    void buildNearFirst(std::vector<DrawInstance>& instances);
+    std::vector<Batch> runs_;
+    std::vector<float> nearest_;
+    void buildFarFirst(std::vector<DrawInstance>& instances);
+
+    std::vector<Sorted> sorted_; // kept between frames, as the batches
+    std::vector<Batch> batches_;
+    std::vector<std::size_t> order_;
+};
+
+} // namespace hb

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/render/DrawList.hpp"
+#include "platform/render/FrameLighting.hpp"
+#include "platform/render/RenderQuality.hpp"
+#include "platform/render/SceneShading.hpp"
+#include "platform/render/ShaderProgram.hpp"
+
+#include <string_view>
+
+namespace hb {
+
+class Material;
+class Texture;
+
+// A shader that draws batches of meshes, one for each kind of surface (Material::Shader). Texture
+// unit 0 holds the material's texture, 1 the sun's shadow map, 2 and up what the pass adds.
+class SurfacePass {
+public:
+    virtual ~SurfacePass() = default;
+    SurfacePass(const SurfacePass&) = delete;
+    SurfacePass& operator=(const SurfacePass&) = delete;
+
+    // Per-view state, with the pass in use afterwards.
+    void begin(const glm::mat4& viewProjection, const FrameLighting& lighting, const RenderQuality& quality);
+    void use() const { program_.use(); }
+    // `texture` is the material's resolved texture; null: the pass's stand-in.
+    virtual void bindMaterial(const Material& material, const Texture* texture,
+                              RenderQuality::AnisotropicFiltering filtering) = 0;
+    // Draws a batch with the bound material; returns its triangle count.
+    virtual int draw(const DrawList::Batch& batch, unsigned int instanceBuffer) const;
+
+protected:
+    static constexpr int kMaterialUnit = 0;
+    static constexpr int kShadowUnit = 1;
+    static constexpr int kFirstPassUnit = 2;
+
+    SurfacePass(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody);
+    int location(const char* uniform) const { return program_.location(uniform); }
+    // After the shared state of begin().
+    virtual void beginView(const FrameLighting&, const RenderQuality&) {}
+
+private:
+    ShaderProgram program_;
+    SceneShading scene_;
+    int viewProjection_;
+};
+
+} // namespace hb
