@@ -1,7 +1,7 @@
 #include "platform/audio/AudioClip.hpp"
 
-#include "platform/audio/OggDecoder.hpp"
-#include "platform/audio/WavDecoder.hpp"
+#include "platform/audio/internal/OggDecoder.hpp"
+#include "platform/audio/internal/WavDecoder.hpp"
 #include "platform/core/Log.hpp"
 
 #include <fstream>

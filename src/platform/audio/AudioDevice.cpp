@@ -1,6 +1,6 @@
 #include "platform/audio/AudioDevice.hpp"
 
-#include "platform/audio/AudioContext.hpp"
+#include "platform/audio/internal/AudioContext.hpp"
 #include "platform/core/Log.hpp"
 
 namespace hb {

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioListener.hpp"
 
-#include "platform/audio/AudioAxes.hpp"
-#include "platform/audio/AudioContext.hpp"
+#include "platform/audio/internal/AudioAxes.hpp"
+#include "platform/audio/internal/AudioContext.hpp"
 
 #include <algorithm>
 

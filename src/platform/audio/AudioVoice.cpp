@@ -1,8 +1,8 @@
 #include "platform/audio/AudioVoice.hpp"
 
-#include "platform/audio/AudioAxes.hpp"
-#include "platform/audio/AudioContext.hpp"
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/audio/internal/AudioAxes.hpp"
+#include "platform/audio/internal/AudioContext.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/audio/AudioContext.hpp"
+#include "platform/audio/internal/AudioContext.hpp"
 
 #define AL_ALEXT_PROTOTYPES
 #include "platform/core/Log.hpp"

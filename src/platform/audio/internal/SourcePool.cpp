@@ -1,4 +1,4 @@
-#include "platform/audio/SourcePool.hpp"
+#include "platform/audio/internal/SourcePool.hpp"
 
 namespace hb {
 

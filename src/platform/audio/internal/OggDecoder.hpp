@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/PcmData.hpp"
+#include "platform/audio/internal/PcmData.hpp"
 
 #include <cstddef>
 #include <span>

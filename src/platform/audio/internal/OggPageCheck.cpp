@@ -1,4 +1,4 @@
-#include "platform/audio/OggPageCheck.hpp"
+#include "platform/audio/internal/OggPageCheck.hpp"
 
 #include <array>
 #include <cstdint>

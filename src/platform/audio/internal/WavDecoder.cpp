@@ -1,4 +1,4 @@
-#include "platform/audio/WavDecoder.hpp"
+#include "platform/audio/internal/WavDecoder.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "platform/audio/OggDecoder.hpp"
+#include "platform/audio/internal/OggDecoder.hpp"
 
-#include "platform/audio/OggPageCheck.hpp"
+#include "platform/audio/internal/OggPageCheck.hpp"
 
 #include <climits>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/audio/BufferCache.hpp"
+#include "platform/audio/internal/BufferCache.hpp"
 
 #include "platform/core/Log.hpp"
 

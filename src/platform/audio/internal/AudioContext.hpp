@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/audio/BufferCache.hpp"
-#include "platform/audio/SilentMixer.hpp"
-#include "platform/audio/SourcePool.hpp"
+#include "platform/audio/internal/BufferCache.hpp"
+#include "platform/audio/internal/SilentMixer.hpp"
+#include "platform/audio/internal/SourcePool.hpp"
 
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -1,4 +1,4 @@
-#include "platform/audio/SilentMixer.hpp"
+#include "platform/audio/internal/SilentMixer.hpp"
 
 #include <algorithm>
 #include <chrono>
