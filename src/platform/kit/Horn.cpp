@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/kit/ClipAsset.hpp"
+#include "platform/kit/internal/ClipAsset.hpp"
 
 namespace hb {
 

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Scene.hpp"
-#include "platform/kit/ClipAsset.hpp"
+#include "platform/kit/internal/ClipAsset.hpp"
 #include "platform/physics/Collision.hpp"
 
 namespace hb {

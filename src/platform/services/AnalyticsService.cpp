@@ -4,8 +4,8 @@
 #include "platform/core/RecentRecord.hpp"
 #include "platform/core/WallClock.hpp"
 #include "platform/core/World.hpp"
-#include "platform/services/AppendOnlyFile.hpp"
-#include "platform/services/JsonText.hpp"
+#include "platform/services/internal/AppendOnlyFile.hpp"
+#include "platform/services/internal/JsonText.hpp"
 #include "platform/store/PreferenceStore.hpp"
 
 namespace hb {

@@ -5,7 +5,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
 #include "platform/ui/DevStats.hpp"
-#include "platform/ui/FieldInspector.hpp"
+#include "platform/ui/internal/FieldInspector.hpp"
 
 #include <SDL.h>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/ui/GUI.hpp"
 
-#include "platform/ui/GuiCommands.hpp"
+#include "platform/ui/internal/GuiCommands.hpp"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Font.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/TextDrawing.hpp"
-#include "platform/ui/TextLayout.hpp"
-#include "platform/ui/Utf8.hpp"
+#include "platform/ui/internal/TextDrawing.hpp"
+#include "platform/ui/internal/TextLayout.hpp"
+#include "platform/ui/internal/Utf8.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -10,12 +10,12 @@
 #include "platform/ui/DevOverlay.hpp"
 #include "platform/ui/Font.hpp"
 #include "platform/ui/Graphic.hpp"
-#include "platform/ui/GuiCommands.hpp"
-#include "platform/ui/OverlayDrawing.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/UiMesh.hpp"
-#include "platform/ui/UiRenderer.hpp"
 #include "platform/ui/UiResources.hpp"
+#include "platform/ui/internal/GuiCommands.hpp"
+#include "platform/ui/internal/OverlayDrawing.hpp"
+#include "platform/ui/internal/UiRenderer.hpp"
 
 #include <algorithm>
 

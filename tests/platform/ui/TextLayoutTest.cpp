@@ -1,8 +1,8 @@
-#include "platform/ui/TextLayout.hpp"
+#include "platform/ui/internal/TextLayout.hpp"
 
 #include "platform/core/Log.hpp"
 #include "platform/ui/Font.hpp"
-#include "platform/ui/Utf8.hpp"
+#include "platform/ui/internal/Utf8.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

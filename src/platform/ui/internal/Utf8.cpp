@@ -1,4 +1,4 @@
-#include "platform/ui/Utf8.hpp"
+#include "platform/ui/internal/Utf8.hpp"
 
 namespace hb::ui {
 

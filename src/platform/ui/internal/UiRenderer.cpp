@@ -1,4 +1,4 @@
-#include "platform/ui/UiRenderer.hpp"
+#include "platform/ui/internal/UiRenderer.hpp"
 
 #include "platform/render/GlErrors.hpp"
 #include "platform/ui/TextureSource.hpp"

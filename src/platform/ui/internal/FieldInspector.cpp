@@ -1,4 +1,4 @@
-#include "platform/ui/FieldInspector.hpp"
+#include "platform/ui/internal/FieldInspector.hpp"
 
 #include "platform/core/GameObject.hpp"
 

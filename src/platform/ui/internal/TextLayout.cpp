@@ -1,4 +1,4 @@
-#include "platform/ui/TextLayout.hpp"
+#include "platform/ui/internal/TextLayout.hpp"
 
 namespace hb::ui {
 namespace {

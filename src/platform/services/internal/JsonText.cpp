@@ -1,4 +1,4 @@
-#include "platform/services/JsonText.hpp"
+#include "platform/services/internal/JsonText.hpp"
 
 #include <charconv>
 #include <cmath>

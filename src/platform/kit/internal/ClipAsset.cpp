@@ -1,4 +1,4 @@
-#include "platform/kit/ClipAsset.hpp"
+#include "platform/kit/internal/ClipAsset.hpp"
 
 #include "platform/render/AssetFolder.hpp"
 #include "platform/render/AssetPath.hpp"

@@ -1,9 +1,9 @@
-#include "platform/ui/TextDrawing.hpp"
+#include "platform/ui/internal/TextDrawing.hpp"
 
 #include "platform/ui/Font.hpp"
-#include "platform/ui/TextLayout.hpp"
 #include "platform/ui/UiMesh.hpp"
-#include "platform/ui/Utf8.hpp"
+#include "platform/ui/internal/TextLayout.hpp"
+#include "platform/ui/internal/Utf8.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/services/AppendOnlyFile.hpp"
+#include "platform/services/internal/AppendOnlyFile.hpp"
 
 #include <cerrno>
 #include <cstring>

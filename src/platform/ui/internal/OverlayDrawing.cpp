@@ -1,11 +1,11 @@
-#include "platform/ui/OverlayDrawing.hpp"
+#include "platform/ui/internal/OverlayDrawing.hpp"
 
 #include "platform/ui/AdvertOverlay.hpp"
-#include "platform/ui/GuiCommands.hpp"
-#include "platform/ui/TextDrawing.hpp"
 #include "platform/ui/TextureSource.hpp"
 #include "platform/ui/UiMesh.hpp"
 #include "platform/ui/UiResources.hpp"
+#include "platform/ui/internal/GuiCommands.hpp"
+#include "platform/ui/internal/TextDrawing.hpp"
 
 namespace hb::ui {
 namespace {
