@@ -79,6 +79,42 @@ Mat4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
 }
 
+const Transform* Transform::interpolatedAncestor() const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        if (t->interpolationSlot_ >= 0) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+PoseInterpolation::Correction drawnCorrection(const Transform* body) {
+    if (body == nullptr) {
+        return {};
+    }
+    World& world = World::current();
+    return world.poseInterpolation().correction(*body, world.frameCount());
+}
+} // namespace
+
+Mat4 Transform::renderMatrix() const {
+    const PoseInterpolation::Correction correction = drawnCorrection(interpolatedAncestor());
+    if (correction.identity()) {
+        return localToWorldMatrix();
+    }
+    return glm::translate(Mat4(1.0f), correction.translation) * glm::mat4_cast(correction.rotation) *
+           localToWorldMatrix();
+}
+
+Vec3 Transform::renderPosition() const {
+    return drawnCorrection(interpolatedAncestor()).apply(position());
+}
+
+Quat Transform::renderRotation() const {
+    return drawnCorrection(interpolatedAncestor()).rotation * rotation();
+}
+
 void Transform::setLocalPosition(Vec3 position) {
     localPosition_ = position;
     markDirty();

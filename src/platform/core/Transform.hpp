@@ -54,6 +54,12 @@ public:
 
     const Mat4& localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const;
+
+    // The pose as this frame's picture shows it: a body of the physics between its last two steps, and
+    // whatever hangs below one carried along (see PoseInterpolation); any other object as it is.
+    Mat4 renderMatrix() const;
+    Vec3 renderPosition() const;
+    Quat renderRotation() const;
     Vec3 transformPoint(Vec3 point) const;
     Vec3 inverseTransformPoint(Vec3 point) const;
     Vec3 transformDirection(Vec3 direction) const; // rotation only
@@ -92,12 +98,15 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class PoseInterpolation;
 
     // The world pose is out of date here and below. Whatever is dirty has only dirty descendants, so
     // a subtree already dirty, with no listener in it, has nothing left to hear.
     void markDirty();
     // Sets the parent, carrying the subtree's listeners over to the new ancestors' counts.
     void relink(Transform* parent);
+    // This transform or the nearest ancestor whose pose the picture interpolates; null for none.
+    const Transform* interpolatedAncestor() const;
 
     GameObject& owner_;
     Vec3 localPosition_{0.0f};
@@ -109,6 +118,7 @@ private:
     int listenersBelow_ = 0; // on this transform and its descendants
     mutable Mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    int interpolationSlot_ = -1; // tracked by the world's PoseInterpolation
 };
 
 } // namespace hb

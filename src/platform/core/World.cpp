@@ -86,12 +86,15 @@ void World::frame(float unscaledDeltaTime) {
         fixedTime_ += Time_fixedDelta;
         inFixedStep_ = true;
         flushStarts();
+        poseInterpolation_.beforeStep();
         runHook(fixedUpdates_, [](Behaviour& b) { guarded(b, "fixedUpdate", [&] { b.fixedUpdate(); }); });
         for (FrameSystem* s : systems_) {
             s->physicsStep(Time_fixedDelta);
         }
+        poseInterpolation_.afterStep();
         inFixedStep_ = false;
     }
+    poseInterpolation_.setBlend(std::clamp(static_cast<float>(accumulator_ / Time_fixedDelta), 0.0f, 1.0f));
     // Scaled time and the fixed clock stay together even when a step was not due.
     flushStarts();
 

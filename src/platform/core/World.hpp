@@ -4,6 +4,7 @@
 #include "platform/core/FrameSystem.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/HookList.hpp"
+#include "platform/core/PoseInterpolation.hpp"
 #include "platform/core/Scene.hpp"
 
 #include <cstdint>
@@ -94,6 +95,8 @@ public:
     // plays the same whichever scene came before it.
     void restartFixedSteps();
     bool inFixedStep() const { return inFixedStep_; }
+    // Where the picture draws the bodies of the physics between their steps.
+    PoseInterpolation& poseInterpolation() { return poseInterpolation_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -186,6 +189,7 @@ private:
     RoutineId nextRoutineId_ = 1;
 
     std::vector<FrameSystem*> systems_;
+    PoseInterpolation poseInterpolation_;
 
     double time_ = 0;
     double fixedTime_ = 0;

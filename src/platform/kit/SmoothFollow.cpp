@@ -22,8 +22,9 @@ void SmoothFollow::lateUpdate() {
         return;
     }
     const float deltaTime = Time::deltaTime();
-    const Vec3 goal = followed->position();
-    const float wantedYaw = followed->eulerAngles().y;
+    // Framed where the picture draws it, so that it stands still on the screen between physics steps.
+    const Vec3 goal = followed->renderPosition();
+    const float wantedYaw = math::eulerAngles(followed->renderRotation()).y;
     const float wantedHeight = goal.y + height * distanceScale;
 
     Transform& self = transform();

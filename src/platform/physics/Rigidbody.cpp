@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/core/World.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/WheelCollider.hpp"
@@ -64,13 +65,16 @@ Rigidbody::~Rigidbody() {
     }
 }
 
+// The picture draws a body between its last two steps, however the frames fall between them.
 void Rigidbody::onEnable() {
+    World::current().poseInterpolation().track(transform());
     if (PhysicsWorld::exists()) {
         PhysicsWorld::current().addBody(*this);
     }
 }
 
 void Rigidbody::onDisable() {
+    World::current().poseInterpolation().untrack(transform());
     if (world_ != nullptr) {
         world_->removeBody(*this);
     }

@@ -30,8 +30,8 @@ Camera* Camera::main() {
 
 CameraView Camera::view() const {
     CameraView view;
-    view.position = transform().position();
-    view.rotation = transform().rotation();
+    view.position = transform().renderPosition();
+    view.rotation = transform().renderRotation();
     view.fieldOfView = fieldOfView;
     // A degenerate clip range would give a projection of NaNs.
     view.nearClip = std::max(nearClipPlane, 0.01f);

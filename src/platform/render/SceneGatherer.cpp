@@ -41,11 +41,11 @@ void addLight(const Light& light, RenderFrame& frame, const Light*& sun) {
         }
         break;
     case Light::Type::Point:
-        frame.pointLights.push_back({at.position(), rgbOf(light.color), light.intensity, light.range});
+        frame.pointLights.push_back({at.renderPosition(), rgbOf(light.color), light.intensity, light.range});
         break;
     case Light::Type::Spot:
-        frame.spotLights.push_back({at.position(), at.forward(), rgbOf(light.color), light.intensity,
-                                    light.range, light.spotAngle,
+        frame.spotLights.push_back({at.renderPosition(), at.renderRotation() * math::forward,
+                                    rgbOf(light.color), light.intensity, light.range, light.spotAngle,
                                     std::min(light.innerSpotAngle, light.spotAngle)});
         break;
     }
@@ -134,9 +134,9 @@ void SceneGatherer::gatherShared(RenderFrame& shared) {
     }
     for (const Projector* projector : EnabledComponents<Projector>::all()) {
         const Transform& at = projector->transform();
-        shared.spotLights.push_back({at.position(), at.forward(), rgbOf(projector->color),
-                                     projector->intensity, projector->farClipPlane, projector->fieldOfView,
-                                     kProjectorCore * projector->fieldOfView});
+        shared.spotLights.push_back({at.renderPosition(), at.renderRotation() * math::forward,
+                                     rgbOf(projector->color), projector->intensity, projector->farClipPlane,
+                                     projector->fieldOfView, kProjectorCore * projector->fieldOfView});
     }
 
     items_.clear();
@@ -147,14 +147,14 @@ void SceneGatherer::gatherShared(RenderFrame& shared) {
             continue;
         }
         DrawItem item{&meshes_.upload(mesh), canonical(renderer->drawnMaterial()),
-                      renderer->transform().localToWorldMatrix(), renderer->castShadows};
+                      renderer->transform().renderMatrix(), renderer->castShadows};
         items_.push_back({renderer->gameObject().layer(), item});
     }
     for (TextMesh* text : EnabledComponents<TextMesh>::all()) {
         const std::shared_ptr<const MeshData>& mesh = text->mesh();
         if (mesh) {
             DrawItem item{&meshes_.upload(mesh), canonical(text->material()),
-                          text->transform().localToWorldMatrix(), false};
+                          text->transform().renderMatrix(), false};
             items_.push_back({text->gameObject().layer(), item});
         }
     }
