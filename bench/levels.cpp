@@ -27,7 +27,14 @@ extern char** environ;
 
 namespace {
 
-constexpr int levelCount = 8; // the catalogue's (assets/resources/Levels.json)
+// The catalogue's size, read from its file.
+int levelCount() {
+    std::ifstream in(HB_SOURCE_DIR "/assets/resources/Levels.json");
+    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json levels =
+        file.is_discarded() ? nlohmann::json() : file["object"]["components"][0]["levels"];
+    return levels.is_array() ? static_cast<int>(levels.size()) : 0;
+}
 
 std::filesystem::path scratchFolder() {
     const std::filesystem::path shm = "/dev/shm";
@@ -110,7 +117,7 @@ void BM_LevelByTheAutopilot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelByTheAutopilot)
-    ->DenseRange(0, levelCount - 1)
+    ->DenseRange(0, levelCount() - 1)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

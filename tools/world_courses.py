@@ -55,13 +55,44 @@ def courses(layout: Layout):
     north = loop_part(layout, 250, 420)
     hills = track(layout, 0)
     riverside = track(layout, 1)
+
+    def gates(route, metres, cruise):
+        return Course(route, checkpoints=every(route, metres), cruise=cruise)
+
+    def chain(route, metres, cruise):
+        return Course(route, spawn_points=every(route, metres, 30, 10), cruise=cruise)
+
     return [
         Course(south, cruise=13.0),
-        Course(riverside, checkpoints=every(riverside, 130), cruise=8.0),
-        Course(loop_part(layout, 0, 200), spawn_points=every(loop_part(layout, 0, 200), 90, 30, 10), cruise=12.0),
-        Course(east_bridge, checkpoints=every(east_bridge, 220), cruise=9.0),
+        gates(riverside, 130, 8.0),
+        chain(loop_part(layout, 0, 200), 90, 12.0),
+        gates(east_bridge, 220, 9.0),
         Course(west_bridge, cruise=12.0),
-        Course(hills, checkpoints=every(hills, 180), cruise=7.0),
-        Course(north, spawn_points=every(north, 80, 30, 10), cruise=11.0),
-        Course(loop_part(layout, 120, 330), checkpoints=every(loop_part(layout, 120, 330), 260), cruise=8.0),
+        gates(hills, 180, 7.0),
+        chain(north, 80, 11.0),
+        gates(loop_part(layout, 120, 330), 260, 8.0),
+        gates(track(layout, 1, reverse=True), 110, 7.0),
+        gates(loop_part(layout, 40, 110), 140, 8.0),
+        gates(loop_part(layout, 470, 570), 150, 10.0),
+        chain(loop_part(layout, 150, 330)[::-1], 85, 11.0),
+        Course(north[::-1], cruise=10.0),
+        gates(west_bridge[::-1], 200, 9.0),
+        gates(track(layout, 0, reverse=True), 150, 7.0),
+        gates(riverside, 170, 7.0),
+        Course(loop_part(layout, 0, 150), cruise=11.0),
+        gates(loop_part(layout, 330, 560), 230, 8.0),
+        Course(loop_part(layout, 150, 300), cruise=11.0),
+        chain(loop_part(layout, 400, 600), 90, 11.0),
+        gates(hills, 120, 7.0),
+        gates(loop_part(layout, 420, 570), 180, 9.0),
+        gates(loop_part(layout, 250, 450), 200, 9.0),
+        Course(loop_part(layout, 10, 250), cruise=10.0),
+        Course(loop_part(layout, 20, 570), cruise=11.0),
+        gates(loop_part(layout, 100, 400), 300, 9.0),
+        gates(loop_part(layout, 300, 570)[::-1], 250, 9.0),
+        chain(loop_part(layout, 190, 450), 90, 12.0),
+        gates(track(layout, 1, reverse=True), 90, 7.0),
+        Course(loop_part(layout, 300, 450), cruise=10.0),
+        gates(loop_part(layout, 0, 300), 250, 8.0),
+        chain(loop_part(layout, 20, 570), 140, 10.0),
     ]

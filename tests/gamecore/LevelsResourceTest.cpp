@@ -7,6 +7,7 @@
 #include "player/FreshRun.hpp"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace hb::test {
 namespace {
@@ -30,6 +31,7 @@ TEST(LevelsResource, TheGamesCatalogueLoadsInPlayOrder) {
     const Levels& levels = Levels::instance();
     EXPECT_EQ(errors(), std::vector<std::string>{});
     ASSERT_GE(levels.levels.size(), 2u);
+    std::set<std::string> played;
     for (std::size_t id = 0; id < levels.levels.size(); ++id) {
         const Level& level = *levels.levels[id];
         EXPECT_EQ(level.id(), static_cast<int>(id));
@@ -37,6 +39,13 @@ TEST(LevelsResource, TheGamesCatalogueLoadsInPlayOrder) {
         EXPECT_NE(Vehicles::instance().getByName(level.vehicle), nullptr)
             << level.name << ": " << level.vehicle;
         EXPECT_FALSE(level.scene.empty()) << level.name;
+        if (level.gameType() == "contract") {
+            EXPECT_LE(level.minItemPercent * 3.0f, 100.0f) << level.name << ": three stars out of reach";
+        }
+        played.insert(level.vehicle);
+    }
+    for (const std::string& name : Vehicles::instance().getVehicleNames()) {
+        EXPECT_TRUE(played.contains(name)) << name << " has no level";
     }
 }
 
