@@ -288,6 +288,12 @@ void GameManager::deliverJob(JobStation& jobPosition) {
     events().publish(JobDelivered{money});
 }
 
+bool GameManager::truckTowsATrailer() {
+    const GameScript* script = GameScript::instance();
+    const TruckController* truck = script != nullptr ? script->currentVehicleController.get() : nullptr;
+    return truck != nullptr && truck->hasTrailer;
+}
+
 bool GameManager::startJob(const Job& job) {
     if (GameScript* script = GameScript::instance()) {
         script->closeTakeAJobMenu();
@@ -296,6 +302,10 @@ bool GameManager::startJob(const Job& job) {
     // costs nothing.
     if (TrailerController::trailerBroken()) {
         showJobHint("No Trailer!, Restart and try again", Color::red());
+        return false;
+    }
+    if (job.needsTrailer && !truckTowsATrailer()) {
+        showJobHint("This job needs a trailer!", Color::red());
         return false;
     }
     if (!PlayerModel::instance().spendMoney(job.cost)) {

@@ -92,6 +92,7 @@ public:
 
 private:
     void returnTruckToNearestJobPosition();
+    static bool truckTowsATrailer();
     void deliverJob(JobStation& jobPosition);
     LevelEvents& events();
 };

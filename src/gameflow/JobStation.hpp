@@ -14,9 +14,9 @@ class JobStation : public Behaviour {
     HB_BEHAVIOUR(JobStation, Behaviour)
 
 public:
-    std::vector<Job> jobs;
+    HB_FIELD(std::vector<Job>, jobs, {}); // in list order
     // Optional; the station's own transform serves when it is not set.
-    Handle<GameObject> spawnPoint;
+    HB_FIELD(Handle<GameObject>, spawnPoint, {});
 
     // Where a truck is put back: the spawn point's transform, else the station's own.
     const Transform& respawnPoint() const;

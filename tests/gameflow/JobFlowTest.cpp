@@ -1,6 +1,10 @@
 #include "GameFlowFixture.hpp"
 #include "RecordedHint.hpp"
+#include "objectives/TakeJobMenuScript.hpp"
 #include "platform/kit/TruckSound.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "services/RateUsUtil.hpp"
 #include "vehicle/TruckController.hpp"
 
@@ -39,7 +43,12 @@ protected:
     }
 
     JobPositionScript::Job jobTo(int station, int cost = 300, int reward = 1000) {
-        return {cost, reward, 2, &stations[static_cast<std::size_t>(station)]->gameObject()};
+        JobPositionScript::Job job;
+        job.cost = cost;
+        job.reward = reward;
+        job.itemId = 2;
+        job.destination = &stations[static_cast<std::size_t>(station)]->gameObject();
+        return job;
     }
 
     // The job panel is shown by entering a station; the player closes it before driving on.
@@ -293,6 +302,151 @@ TEST_F(JobFlow, ALossOnACatalogueLevelLeavesTheTruckWhereItIs) {
     game().doDeathAction("CRASH...");
     EXPECT_EQ(truck.transform().position(), Vec3(160, 0, 0));
     EXPECT_FALSE(store().hasKey("last_pos_x"));
+}
+
+// The stations as the truck meets them: tagged as the scene tags them, a truck body and its trailer on
+// the layer "Truck", and a log lying about on another layer.
+class Stations : public JobFlow {
+protected:
+    void SetUp() override {
+        JobFlow::SetUp();
+        for (JobPositionScript* station : stations) {
+            station->gameObject().setTag(JobPositionScript::activeTag);
+        }
+        cab = &truckPart("Cab");
+        trailer = &truckPart("Trailer");
+        log = &GameObject::create("Log").addComponent<BoxCollider>();
+    }
+
+    Collider& truckPart(const char* name) {
+        GameObject& part = GameObject::create(name);
+        part.setLayer(Physics::nameToLayer("Truck"));
+        return part.addComponent<BoxCollider>();
+    }
+    void refreshAll() {
+        for (JobPositionScript* station : stations) {
+            station->refresh();
+        }
+    }
+
+    static CollisionLayers truckLayer() {
+        CollisionLayers layers;
+        layers.setName(9, "Truck");
+        return layers;
+    }
+
+    PhysicsWorld physics{run.world, truckLayer()};
+    Collider* cab = nullptr;
+    Collider* trailer = nullptr;
+    Collider* log = nullptr;
+};
+
+TEST_F(Stations, OnlyTheTruckOpensAndClosesTheStationPanelCountingTruckAndTrailerOnce) {
+    JobPositionScript& station = *stations[1];
+    station.onTriggerEnter(*log);
+    EXPECT_FALSE(jobPanel.activeSelf()) << "a log drives into nothing";
+    station.onTriggerEnter(*cab);
+    ASSERT_TRUE(jobPanel.activeSelf());
+    EXPECT_EQ(game().currentJobPosition.get(), stations[1]);
+    station.onTriggerEnter(*trailer);
+    station.onTriggerExit(*log);
+    station.onTriggerExit(*cab);
+    EXPECT_TRUE(jobPanel.activeSelf()) << "the trailer is still inside";
+    station.onTriggerExit(*trailer);
+    EXPECT_FALSE(jobPanel.activeSelf());
+}
+
+TEST_F(Stations, ARunningJobTurnsTheOtherStationsInactiveUntilItIsBrokenOff) {
+    GameObject& plain = GameObject::create("Untagged station");
+    JobPositionScript& untagged = plain.addComponent<JobPositionScript>();
+    ASSERT_TRUE(game().startJob(jobTo(2)));
+    refreshAll();
+    untagged.refresh();
+    EXPECT_FALSE(stations[0]->isActive());
+    EXPECT_FALSE(stations[1]->isActive());
+    EXPECT_TRUE(stations[2]->isActive()) << "the destination stays active";
+    EXPECT_EQ(stations[0]->gameObject().tag(), JobPositionScript::inactiveTag);
+    EXPECT_EQ(plain.tag(), "Untagged") << "a station tagged neither way is never changed";
+
+    enter(2);
+    refreshAll();
+    EXPECT_FALSE(stations[0]->isActive()) << "the delivered job stays current";
+    closePanels();
+    game().breakJob();
+    refreshAll();
+    for (JobPositionScript* station : stations) {
+        EXPECT_TRUE(station->isActive()) << station->gameObject().name();
+    }
+}
+
+TEST_F(Stations, AnInactiveStationIgnoresTheTruckEvenWhenItTurnsActiveWhileTheTruckIsInside) {
+    ASSERT_TRUE(game().startJob(jobTo(2)));
+    refreshAll();
+    game().isJobStarted = false; // the job ends elsewhere while the truck waits at station 0
+    stations[0]->onTriggerEnter(*cab);
+    EXPECT_FALSE(jobPanel.activeSelf());
+    game().breakJob();
+    refreshAll();
+    EXPECT_FALSE(jobPanel.activeSelf()) << "nothing happens until the truck drives in again";
+    stations[0]->onTriggerExit(*cab);
+    stations[0]->onTriggerEnter(*cab);
+    EXPECT_TRUE(jobPanel.activeSelf());
+}
+
+TEST_F(Stations, TheJobListShowsTheStationsJobsInTheRowsThereAre) {
+    GameObject& page = GameObject::create("JobList");
+    page.setActive(false);
+    TakeJobMenuScript& list = page.addComponent<TakeJobMenuScript>();
+    std::vector<JobMenuItem*> rows;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& row = GameObject::create("Row " + std::to_string(i));
+        row.transform().setParent(&page.transform());
+        JobMenuItem& item = row.addComponent<JobMenuItem>();
+        item.titleText = &GameObject::create("Title").addComponent<ui::Text>();
+        item.costRewardText = &GameObject::create("Money").addComponent<ui::Text>();
+        list.jobMenuItems.emplace_back(&item);
+        rows.push_back(&item);
+    }
+    for (const std::size_t offered : {std::size_t{3}, std::size_t{7}}) {
+        stations[0]->jobs.clear();
+        for (std::size_t i = 0; i < offered; ++i) {
+            JobPositionScript::Job job = jobTo(1, 500, 1500 + static_cast<int>(i));
+            job.title = "Haul " + std::to_string(i);
+            stations[0]->jobs.push_back(job);
+        }
+        game().currentJobPosition = stations[0];
+        page.setActive(true);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const bool listed = i < offered;
+            EXPECT_EQ(rows[i]->gameObject().activeSelf(), listed) << offered << " jobs, row " << i;
+            EXPECT_EQ(rows[i]->job.has_value(), listed) << offered << " jobs, row " << i;
+            EXPECT_EQ(rows[i]->titleText->text, listed ? "Haul " + std::to_string(i) : "");
+            EXPECT_EQ(rows[i]->costRewardText->text, listed ? "500$/" + std::to_string(1500 + i) + "$" : "");
+        }
+        page.setActive(false);
+    }
+}
+
+TEST_F(Stations, TakingAJobFromItsRowPutsItsHintUpEvenWhenTheJobIsRefused) {
+    JobMenuItem& row = GameObject::create("Row").addComponent<JobMenuItem>();
+    JobPositionScript::Job job = jobTo(1, 400);
+    job.hintMessage = "Bring the barrels to Station 1";
+    row.setupItem(job);
+    player().setMoney(100);
+    row.startJobEvent();
+    EXPECT_FALSE(game().isJobStarted);
+    EXPECT_EQ(recordedHint(script.hintText).message(), "No Money!");
+    EXPECT_EQ(script.levelHintMessage->text, "Bring the barrels to Station 1");
+}
+
+TEST_F(Stations, AJobThatNeedsATrailerIsRefusedFreeOfChargeToATruckWithout) {
+    JobPositionScript::Job job = jobTo(2, 400);
+    job.needsTrailer = true;
+    EXPECT_FALSE(game().startJob(job));
+    EXPECT_EQ(player().money(), 50000);
+    EXPECT_EQ(recordedHint(script.hintText).message(), "This job needs a trailer!");
+    job.needsTrailer = false;
+    EXPECT_TRUE(game().startJob(job));
 }
 
 } // namespace
