@@ -9,7 +9,10 @@ Usage: tools/make_starting_scene.py [ASSETS_FOLDER]
 import sys
 from pathlib import Path
 
+from free_roam_scene import item_icons, job_panels, job_positions, write_item_icons
 from scene_json import comp, mesh, obj, ref, write_scene
+from world_layout import Layout
+from world_stations import stations
 
 ARROW = (1.0, 0.55, 0.05, 1.0)
 
@@ -83,15 +86,16 @@ def save_warning():
     ], children=[plate])
 
 
-def scene_objects():
+def scene_objects(layout):
     # The controller comes last: it starts the level (and pauses the music) when it is created and
     # looks up the rest.
     return [
         camera(),
         world_look(),
         obj("Missions", instance="Missions"),
-        obj("JobPositions"),
+        job_positions(stations(layout)),
         obj("GameUI", ident="ui", instance="UI/GameUI"),
+        job_panels(),
         save_warning(),
         *survivors(),
         sound_effects(),
@@ -99,7 +103,8 @@ def scene_objects():
             comp("GameScript", followCamera=ref("camera"), hintText=ref("ui/MainUI/HintText"),
                  descriptionText=ref("ui/MainUI/DescriptionText"), checkpointPopup=ref("ui/MainUI/CheckpointPopup"),
                  timeTrackerPopup=ref("ui/MainUI/Gauges"), levelHintMessage=ref("ui/MainUI/LevelHint"),
-                 UIPage=ref("ui/MainUI"), moneyText=ref("ui/MainUI/MoneyText")),
+                 UIPage=ref("ui/MainUI"), moneyText=ref("ui/MainUI/MoneyText"), contractPage=ref("contractPage"),
+                 enterJobPositionPage=ref("enterJobPage"), infoText=ref("jobInfoText"), itemIcons=item_icons()),
             comp("Horn", hornSound="sounds/horn.wav", airBrakeSound="sounds/air_brake.wav"),
             comp("InputManager", steeringWheel=ref("ui/MainUI/SteeringWheelControl/SteeringWheel")),
             comp("AdditiveSceneManager"),
@@ -111,7 +116,8 @@ def scene_objects():
 
 def main():
     assets = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets"
-    write_scene(assets / "scenes/StartingScene.json", scene_objects())
+    write_item_icons(assets)
+    write_scene(assets / "scenes/StartingScene.json", scene_objects(Layout()))
 
 
 if __name__ == "__main__":

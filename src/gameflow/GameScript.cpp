@@ -374,6 +374,8 @@ HB_GAME_CORE_SETUP(gameScriptReactions) {
     core.keep(events.subscribe<JobTaken>(JobTaken::Step::Hint, [](const JobTaken&) {
         if (GameScript* script = GameScript::instance()) {
             script->showJobHint("Contract Started!", Color::white());
+            // The page closed before the cost was taken.
+            script->refreshMoneyText();
         }
     }));
     core.keep(events.subscribe<JobDelivered>(JobDelivered::Step::Panel, [](const JobDelivered& delivered) {

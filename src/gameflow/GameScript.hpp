@@ -71,6 +71,7 @@ public:
     // The job messages: shown in the given colour on the job hint line.
     void showJobHint(const std::string& text, Color colour);
     void clearLevelHintLine();
+    void refreshMoneyText();
     const ui::Sprite* getSpriteByType(ItemType type) const;
     void stopTime();
 
@@ -80,7 +81,6 @@ private:
     void prepareMissions();
     void showLevelTexts();
     void hideJobPositionsOutsideFreeRoam();
-    void refreshMoneyText();
     void freezeTruck(bool frozen);
     void followTrailer();
     void handleButtons();

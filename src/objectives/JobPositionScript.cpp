@@ -14,7 +14,19 @@ HB_DEFINE_BEHAVIOUR(JobPositionScript) {
 }
 
 bool JobPositionScript::isTruck(const Collider& collider) {
-    return collider.gameObject().layer() == Physics::nameToLayer(truckLayer);
+    if (collider.gameObject().layer() == Physics::nameToLayer(truckLayer)) {
+        return true;
+    }
+    // Our trucks carry their bodies on the layer "Player": the level's own truck counts as well.
+    const GameScript* script = GameScript::instance();
+    const GameObject* truck = script != nullptr ? script->vehicle.get() : nullptr;
+    for (const Transform* part = &collider.transform(); truck != nullptr && part != nullptr;
+         part = part->parent()) {
+        if (&part->gameObject() == truck) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool JobPositionScript::isActive() const {

@@ -85,7 +85,9 @@ TEST_F(JobFlow, TheJobPanelDoesNotOpenOverAnOpenPage) {
 
 TEST_F(JobFlow, AJobStartsWhenItIsPaidFor) {
     contractPage.setActive(true);
+    script.moneyText = &GameObject::create("MoneyText").addComponent<ui::Text>();
     ASSERT_TRUE(game().startJob(jobTo(2)));
+    EXPECT_EQ(script.moneyText->text, "49700$") << "the money shown is what is left";
     EXPECT_FALSE(contractPage.activeSelf()) << "the contract page closes";
     EXPECT_EQ(player().money(), 50000 - 300);
     EXPECT_TRUE(game().isJobStarted);
@@ -354,6 +356,8 @@ TEST_F(Stations, OnlyTheTruckOpensAndClosesTheStationPanelCountingTruckAndTraile
     EXPECT_TRUE(jobPanel.activeSelf()) << "the trailer is still inside";
     station.onTriggerExit(*trailer);
     EXPECT_FALSE(jobPanel.activeSelf());
+    station.onTriggerEnter(truck.addComponent<BoxCollider>());
+    EXPECT_TRUE(jobPanel.activeSelf()) << "the level's own truck counts on whatever layer";
 }
 
 TEST_F(Stations, ARunningJobTurnsTheOtherStationsInactiveUntilItIsBrokenOff) {

@@ -1,0 +1,89 @@
+"""The free-roam job stations: where they stand on the roads of the world and the jobs each offers.
+
+A station stands across the road, so a truck driving along it drives into its volume. Jobs go to the
+other stations; the reward grows with the distance by road, the cost is about a third of it, and the
+longest hauls need a trailer.
+"""
+
+import math
+from dataclasses import dataclass, field
+
+CARGO = ["Wood", "Barrel1", "Barrel2", "Box1", "Box2"]  # a job's cargo set is its kind's index
+CARGO_WORDS = {"Wood": "logs", "Barrel1": "oil barrels", "Barrel2": "water barrels", "Box1": "crates",
+               "Box2": "parcels"}
+TRAILER_DISTANCE = 1000.0  # m by road from which a haul needs a trailer
+
+# Name and where it stands along the asphalt loop, as a share of the loop's length from its start.
+MOUNTAIN_STATIONS = [
+    ("Sawmill", 0.04),
+    ("Quarry", 0.19),
+    ("River Farm", 0.33),
+    ("Brewery", 0.52),
+    ("Hill Depot", 0.68),
+    ("Lumber Yard", 0.84),
+]
+
+
+@dataclass
+class Station:
+    name: str
+    position: tuple     # on the road surface
+    yaw: float          # degrees, along the road
+    along: float        # metres along the loop from its start
+    jobs: list = field(default_factory=list)
+
+    @property
+    def ident(self):
+        return "station_" + self.name.lower().replace(" ", "_")
+
+
+def loop_lengths(points):
+    lengths = [0.0]
+    for a, b in zip(points, points[1:]):
+        lengths.append(lengths[-1] + math.dist(a, b))
+    return lengths
+
+
+def road_distance(a, b, loop_length):
+    d = abs(a.along - b.along)
+    return min(d, loop_length - d)
+
+
+def stations_on_loop(layout):
+    lengths = loop_lengths(layout.loop)
+    total = lengths[-1]
+    stations = []
+    for name, share in MOUNTAIN_STATIONS:
+        i = min(range(len(lengths)), key=lambda k: abs(lengths[k] - share * total))
+        (x, z), (nx, nz) = layout.loop[i], layout.loop[min(i + 1, len(layout.loop) - 1)]
+        yaw = math.degrees(math.atan2(nx - x, nz - z))
+        stations.append(Station(name, (x, layout.loop_heights[i], z), yaw, lengths[i]))
+    return stations, total
+
+
+def add_jobs(stations, loop_length):
+    """Two to four jobs per station, each to another station, of different cargo kinds."""
+    count = len(stations)
+    for n, station in enumerate(stations):
+        others = [stations[(n + k) % count] for k in (1, count - 1, 2, 3)]
+        for k, destination in enumerate(others[:2 + n % 3]):
+            kind = CARGO[(n + k) % len(CARGO)]
+            distance = road_distance(station, destination, loop_length)
+            reward = int(round(600 + distance * 2.4, -1))
+            needs_trailer = distance >= TRAILER_DISTANCE
+            station.jobs.append({
+                "title": "%s to %s" % (CARGO_WORDS[kind].capitalize(), destination.name),
+                "cost": int(round(reward * 0.3, -1)),
+                "reward": reward,
+                "itemId": CARGO.index(kind),
+                "destination": {"ref": destination.ident},
+                "item": kind,
+                "hintMessage": "Bring the %s to %s" % (CARGO_WORDS[kind], destination.name),
+                "needsTrailer": needs_trailer,
+            })
+
+
+def stations(layout):
+    placed, loop_length = stations_on_loop(layout)
+    add_jobs(placed, loop_length)
+    return placed
