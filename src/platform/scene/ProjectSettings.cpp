@@ -6,6 +6,7 @@
 #include "platform/scene/JsonFile.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace hb {
 namespace {
@@ -29,7 +30,8 @@ std::string at(const char* key, std::size_t index) {
 } // namespace
 
 ProjectSettings::ProjectSettings()
-    : tags_{"Untagged"} {
+    : tags_{"Untagged"}
+    , document_(std::make_shared<const nlohmann::json>(nlohmann::json::object())) {
     layers_[0] = "Default";
 }
 
@@ -77,8 +79,8 @@ const QualityPreset* ProjectSettings::qualityPreset(std::string_view name) const
 }
 
 const nlohmann::json* ProjectSettings::section(std::string_view name) const {
-    auto it = document_.find(name);
-    return it == document_.end() ? nullptr : &*it;
+    auto it = document_->find(name);
+    return it == document_->end() ? nullptr : &*it;
 }
 
 ProjectSettings ProjectSettings::fromJson(const nlohmann::json& document) {
@@ -86,7 +88,7 @@ ProjectSettings ProjectSettings::fromJson(const nlohmann::json& document) {
         throw DataError("", "expected an object");
     }
     ProjectSettings settings;
-    settings.document_ = document;
+    settings.document_ = std::make_shared<const nlohmann::json>(document);
 
     const auto& tags =
         member(document, "", "tags", &nlohmann::json::is_array, "expected an array of tag names");

@@ -5,7 +5,8 @@
 #include <array>
 #include <bitset>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,7 +53,8 @@ private:
     std::array<std::bitset<layerCount>, layerCount> ignoredCollisions_;
     std::vector<QualityPreset> qualityPresets_;
     int defaultQuality_ = -1;
-    nlohmann::json document_ = nlohmann::json::object();
+    // The whole file, shared by copies; its JSON stays in the implementation.
+    std::shared_ptr<const nlohmann::json> document_;
 };
 
 } // namespace hb

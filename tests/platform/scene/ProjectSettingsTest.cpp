@@ -4,6 +4,7 @@
 #include "platform/scene/DataError.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace hb::test {
 namespace {
