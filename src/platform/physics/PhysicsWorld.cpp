@@ -162,6 +162,7 @@ void PhysicsWorld::addBody(Rigidbody& body) {
     body.joinOrder_ = nextJoin_++;
     body.transform().addListener(body);
     queue(body);
+    partsJoined_ = true;
     reorder_ = true;
     jointsPending_ = true;
     // Colliders and wheels below may have belonged to a body further up, or to none.
@@ -214,6 +215,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
     impl_->colliders.push_back(&collider);
     collider.transform().addListener(collider);
     queue(collider);
+    partsJoined_ = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) {
@@ -529,9 +531,23 @@ void PhysicsWorld::syncBody(Rigidbody& b) {
 
 // ---- the step --------------------------------------------------------------------------------
 
+void PhysicsWorld::keepSpareBlocks() {
+    std::vector<int> partCounts;
+    for (const Rigidbody* b : impl_->bodies) {
+        if (b->shape_ && b->body_->getCollisionShape() == b->shape_.get()) {
+            partCounts.push_back(b->shape_->getNumChildShapes());
+        }
+    }
+    bullet::keepSpareBlocks(partCounts);
+}
+
 void PhysicsWorld::physicsStep(float step) {
     Impl& m = *impl_;
     sync();
+    if (partsJoined_) {
+        keepSpareBlocks();
+        partsJoined_ = false;
+    }
     for (Rigidbody* b : m.bodies) {
         b->applySettings();
         if (b->isKinematic) {

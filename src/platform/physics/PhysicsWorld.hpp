@@ -102,6 +102,9 @@ private:
     void removeOwnObject(Collider& collider);
     void queueParts(GameObject& root); // colliders and wheels at and below it, after a body came
     Rigidbody* nearestBody(const Transform& from) const;
+    // Spare blocks for the simulation, topped up at the step after bodies or colliders joined: after a
+    // scene's load, before play.
+    void keepSpareBlocks();
     bool simulated(const Collider* collider) const;
     template <class Call>
     void deliver(const Handle<Collider>& self, const Handle<Collider>& other, Call call);
@@ -113,6 +116,7 @@ private:
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<Impl> impl_;
     std::uint64_t stepCount_ = 0;
+    bool partsJoined_ = false;
     double lastSimulationSeconds_ = 0.0;
     std::uint32_t nextJoin_ = 1; // the order bodies and wheels joined in
     bool writing_ = false;       // the bodies' poses go to their transforms

@@ -1,93 +1,41 @@
 #include "platform/physics/internal/RecyclingAllocator.hpp"
 
+#include "platform/core/RecyclingHeap.hpp"
+
 #include <LinearMath/btAlignedAllocator.h>
-#include <array>
-#include <cstdint>
-#include <cstdlib>
-#include <mutex>
 
 namespace hb::bullet {
+
 namespace {
-
-constexpr std::size_t granule = 16;   // size classes are this far apart; the header keeps alignment
-constexpr std::size_t largest = 4096; // larger blocks go to malloc and back
-constexpr std::size_t classCount = largest / granule + 1;
-constexpr std::uint64_t ours = 0x6862'6c6f'636b'7331; // marks a block of these pools
-
-struct Header {
-    std::uint64_t mark;
-    std::uint64_t sizeClass; // 0: a large block
-};
-static_assert(sizeof(Header) == granule);
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-struct Pools {
-    std::mutex lock;
-    std::array<FreeBlock*, classCount> free{};
-};
-
-Pools& pools() {
-    static Pools p;
-    return p;
+// Never destroyed: the library may free blocks until the process ends.
+RecyclingHeap& heap() {
+    static RecyclingHeap* const kept = new RecyclingHeap;
+    return *kept;
 }
-
-void* allocate(std::size_t size) {
-    const std::size_t sizeClass =
-        size <= largest ? std::max<std::size_t>(1, (size + granule - 1) / granule) : 0;
-    Pools& p = pools();
-    if (sizeClass != 0) {
-        std::lock_guard guard(p.lock);
-        if (FreeBlock* block = p.free[sizeClass]) {
-            p.free[sizeClass] = block->next;
-            return block;
-        }
-    }
-    const std::size_t bytes = sizeClass != 0 ? sizeClass * granule : size;
-    auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + bytes));
-    if (header == nullptr) {
-        return nullptr;
-    }
-    *header = {ours, sizeClass};
-    return header + 1;
-}
-
-void release(void* block) {
-    if (block == nullptr) {
-        return;
-    }
-    Header* header = static_cast<Header*>(block) - 1;
-    if (header->mark != ours) {
-        std::free(block); // allocated before the pools took over
-        return;
-    }
-    if (header->sizeClass == 0) {
-        std::free(header);
-        return;
-    }
-    Pools& p = pools();
-    std::lock_guard guard(p.lock);
-    auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = p.free[header->sizeClass];
-    p.free[header->sizeClass] = freed;
-}
-
 } // namespace
 
 void recycleAllocations() {
-#ifdef HB_SANITIZE
-    constexpr bool sanitized = true;
-#else
-    constexpr bool sanitized = false;
-#endif
-    if constexpr (!sanitized) {
+    if constexpr (RecyclingHeap::enabled()) {
         static const bool installed = [] {
-            btAlignedAllocSetCustom(allocate, release);
+            btAlignedAllocSetCustom([](std::size_t size) { return heap().allocate(size); },
+                                    [](void* block) { heap().release(block); });
             return true;
         }();
         (void)installed;
+    }
+}
+
+void keepSpareBlocks(std::span<const int> partCounts) {
+    if constexpr (RecyclingHeap::enabled()) {
+        for (std::size_t size = 16; size <= 512; size += 16) {
+            heap().keepSpare(size, size <= 256 ? 64 : 16);
+        }
+        for (int parts : partCounts) {
+            // The library asks for room to align the block and to note where it starts.
+            const std::size_t asked =
+                static_cast<std::size_t>(parts) * sizeof(void*) + 16 + sizeof(void*) - 1;
+            heap().keepSpare(asked, 64);
+        }
     }
 }
 

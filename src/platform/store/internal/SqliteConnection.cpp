@@ -1,5 +1,6 @@
 #include "platform/store/internal/SqliteConnection.hpp"
 
+#include "platform/core/RecyclingHeap.hpp"
 #include "platform/store/internal/SqliteError.hpp"
 
 #include <sqlite3.h>
@@ -9,9 +10,42 @@ namespace {
 
 constexpr std::chrono::milliseconds defaultBusyTimeout{1000};
 
+// The database's memory from the recycling heap: a commit in the middle of play (a changed setting)
+// then allocates nothing once the game's first commits have grown the pools. It must be set before
+// the library's first use; later it would be refused and the library keeps to malloc.
+// Never destroyed: the library may free blocks until the process ends.
+RecyclingHeap& heap() {
+    static RecyclingHeap* const kept = new RecyclingHeap;
+    return *kept;
+}
+
+void useRecyclingHeap() {
+    if constexpr (RecyclingHeap::enabled()) {
+        static const bool configured = [] {
+            static const sqlite3_mem_methods methods{
+                [](int size) { return heap().allocate(static_cast<std::size_t>(size)); },
+                [](void* block) { heap().release(block); },
+                [](void* block, int size) {
+                    return heap().reallocate(block, static_cast<std::size_t>(size));
+                },
+                [](void* block) { return static_cast<int>(RecyclingHeap::usableSize(block)); },
+                [](int size) {
+                    return static_cast<int>(RecyclingHeap::roundUp(static_cast<std::size_t>(size)));
+                },
+                [](void*) { return SQLITE_OK; },
+                [](void*) {},
+                nullptr,
+            };
+            return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+        }();
+        (void)configured;
+    }
+}
+
 } // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path) {
+    useRecyclingHeap();
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         // The handle exists even when opening fails, and carries the message.
