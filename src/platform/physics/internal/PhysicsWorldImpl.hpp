@@ -3,6 +3,9 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/internal/ContactPairs.hpp"
 #include "platform/physics/internal/PairFilter.hpp"
+#include "platform/physics/internal/PresizedDispatcher.hpp"
+#include "platform/physics/internal/PresizedPairCache.hpp"
+#include "platform/physics/internal/PresizedSolver.hpp"
 
 #include <btBulletDynamicsCommon.h>
 #include <vector>
@@ -16,20 +19,23 @@ class Joint;
 struct PhysicsWorld::Impl {
     // Pools of contact manifolds and pair algorithms, so that steps do not allocate: a few times what
     // the busiest level uses (some 200 manifolds), and not the library's 4096 of each, which take
-    // milliseconds to lay out at start-up. Past a pool's end the library allocates.
+    // milliseconds to lay out at start-up. Past a pool's end the library allocates. The lists of
+    // pairs, manifolds and solver rows get the same room.
+    static constexpr int pooled = 1024;
     static btDefaultCollisionConstructionInfo pools() {
         btDefaultCollisionConstructionInfo info;
-        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
-        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        info.m_defaultMaxPersistentManifoldPoolSize = pooled;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = pooled;
         return info;
     }
 
     Impl() { events.reserve(16); } // the hooks of a busy step, without growing during play
 
     btDefaultCollisionConfiguration configuration{pools()};
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    PresizedDispatcher dispatcher{configuration, pooled};
+    PresizedPairCache pairCache{pooled};
+    btDbvtBroadphase broadphase{&pairCache};
+    PresizedSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
 
