@@ -10,6 +10,15 @@
 
 namespace hb {
 
+namespace {
+// The colliders of the gate being switched off, in a list made before play: gates pass again and again.
+std::vector<Collider*> passingColliders = [] {
+    std::vector<Collider*> list;
+    list.reserve(16);
+    return list;
+}();
+} // namespace
+
 HB_DEFINE_BEHAVIOUR(CheckpointScript) {
     type.method("makePassed", &CheckpointScript::makePassed);
     type.method("lateDestroy", &CheckpointScript::lateDestroy);
@@ -33,9 +42,14 @@ void CheckpointScript::onTriggerEnter(Collider& other) {
 }
 
 void CheckpointScript::switchCollidersOff() {
-    for (Collider* collider : getComponentsInChildren<Collider>(true)) {
+    // Taken while in use, should switching one off pass another gate.
+    std::vector<Collider*> colliders = std::move(passingColliders);
+    colliders.clear();
+    gameObject().getComponentsInChildren<Collider>(colliders, true);
+    for (Collider* collider : colliders) {
         collider->setEnabled(false);
     }
+    passingColliders = std::move(colliders);
 }
 
 void CheckpointScript::makePassed() {

@@ -58,6 +58,7 @@ const char* PerformanceUtilScript::bucketOf(float averageFps) {
 }
 
 void PerformanceUtilScript::start() {
+    eventName.reserve(48); // the reports come in the middle of play
     invoke("sendAnalytics", 5.0f);
     invokeRepeating("sendAnalytics", 15.0f, 10.0f);
     QualityManager::setQualitySettings();

@@ -20,7 +20,11 @@ Survivor<NativeController> NativeController::survivor_;
 
 void NativeController::trackEvent(const std::string& name) {
     AnalyticsService::current().record(name);
-    static std::string line; // reused: events come again and again
+    static std::string line = [] { // reused: events come again and again
+        std::string room;
+        room.reserve(96);
+        return room;
+    }();
     line.assign("analytics: ").append(name);
     Log::info(line);
 }

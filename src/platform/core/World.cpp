@@ -224,7 +224,7 @@ void World::stopRunning(Behaviour& b) {
 void World::refreshActive(GameObject& root) {
     // Settle every flag of the subtree first, so hooks see a consistent hierarchy; then call hooks
     // on a snapshot, re-checking each object since a hook may change the tree under us.
-    std::vector<Handle<GameObject>> changed;
+    ObjectList changed = takeObjectList();
     auto settle = [&](auto& self, GameObject& o, bool parentActive) -> void {
         bool active = o.attached() && parentActive && o.activeSelf_;
         if (active != o.activeInHierarchy_) {
@@ -260,6 +260,23 @@ void World::refreshActive(GameObject& root) {
             }
         }
     }
+    keepObjectList(std::move(changed));
+}
+
+World::ObjectList World::takeObjectList() {
+    if (spareObjectLists_.empty()) {
+        ObjectList list;
+        list.reserve(64);
+        return list;
+    }
+    ObjectList list = std::move(spareObjectLists_.back());
+    spareObjectLists_.pop_back();
+    return list;
+}
+
+void World::keepObjectList(ObjectList list) {
+    list.clear();
+    spareObjectLists_.push_back(std::move(list));
 }
 
 void World::setEnabled(Behaviour& b, bool enabled) {
@@ -574,7 +591,7 @@ void World::destroyComponentImmediate(Behaviour& b) {
 }
 
 void World::destroyObjectImmediate(GameObject& root) {
-    std::vector<Handle<GameObject>> subtree;
+    ObjectList subtree = takeObjectList();
     auto collect = [&](auto& self, GameObject& o) -> void {
         subtree.emplace_back(&o);
         for (Transform* child : o.transform_.children_) {
@@ -602,6 +619,7 @@ void World::destroyObjectImmediate(GameObject& root) {
         }
     }
     if (!root.alive()) {
+        keepObjectList(std::move(subtree));
         return; // an onDestroy destroyed it already
     }
     removeFromParentOrScene(root);
@@ -626,6 +644,7 @@ void World::destroyObjectImmediate(GameObject& root) {
             objects_.pop_back();
         }
     }
+    keepObjectList(std::move(subtree));
 }
 
 void World::processDestroys() {

@@ -159,6 +159,12 @@ private:
     void collectGarbage();
     void setSceneRecursive(GameObject& object, Scene* scene);
     void removeFromParentOrScene(GameObject& object);
+    // Lists for the walks over a subtree (activation, destruction), kept for the next walk so that a
+    // gate appearing or going in the middle of play allocates nothing; a hook may start a walk inside
+    // another, so each takes a list of its own.
+    using ObjectList = std::vector<Handle<GameObject>>;
+    ObjectList takeObjectList();
+    void keepObjectList(ObjectList list);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
@@ -183,6 +189,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Behaviour>> componentGraveyard_;
     std::vector<GameObject*> objectsWithDeadComponents_;
+    std::vector<ObjectList> spareObjectLists_;
 
     std::vector<InvokeEntry> invokes_;
     std::vector<RoutineEntry> routines_;

@@ -8,7 +8,11 @@ namespace hb {
 
 ParticleEmitter::ParticleEmitter(const Settings& settings, std::uint32_t seed)
     : settings_(settings)
-    , random_(seed) {}
+    , random_(seed) {
+    // Room for all it may ever hold, at once: no frame grows the lists, also not the first it emits in.
+    particles_.reserve(static_cast<std::size_t>(std::max(0, settings_.maxParticles)));
+    motion_.reserve(static_cast<std::size_t>(std::max(0, settings_.maxParticles)));
+}
 
 void ParticleEmitter::update(float deltaTime, const glm::vec3& position, const glm::quat& rotation) {
     for (std::size_t i = particles_.size(); i-- > 0;) {
@@ -62,11 +66,6 @@ void ParticleEmitter::emit(const glm::vec3& position, const glm::quat& rotation,
     const float side = std::sqrt(std::max(0.0f, 1.0f - z * z));
     const glm::vec3 direction = rotation * glm::vec3(side * std::cos(turn), side * std::sin(turn), z);
 
-    if (particles_.capacity() == 0) {
-        // Room for all it may ever hold, at once: no frame grows the lists after the first.
-        particles_.reserve(static_cast<std::size_t>(settings_.maxParticles));
-        motion_.reserve(static_cast<std::size_t>(settings_.maxParticles));
-    }
     particles_.push_back({position, settings_.startSize, settings_.startColour});
     motion_.push_back({settings_.speed * direction, age});
     advance(particles_.size() - 1, age);

@@ -12,9 +12,13 @@ namespace hb {
 namespace {
 
 constexpr std::size_t keptEvents = 256;
+// Room for the names the game sends and for a time, so that recording allocates nothing.
+constexpr std::size_t nameRoom = 48;
+constexpr std::size_t timeRoom = 32;
 
-std::string utcNow() {
-    return wallClockText("%Y-%m-%dT%H:%M:%S", ".%03dZ", TimeZone::Utc);
+void writeUtcNow(std::string& out) {
+    out.clear();
+    appendWallClock(out, "%Y-%m-%dT%H:%M:%S", ".%03dZ", TimeZone::Utc);
 }
 
 // {"time":..,"gameTime":..,"name":..,"parameters":{..}}, without the parameters when there are none.
@@ -48,18 +52,26 @@ AnalyticsService& AnalyticsService::current() {
     return service;
 }
 
-AnalyticsService::AnalyticsService() = default;
+AnalyticsService::AnalyticsService()
+    : events_(keptEvents, [](AnalyticsEvent& e) {
+        e.name.reserve(nameRoom);
+        e.wallTime.reserve(timeRoom);
+    }) {}
+
 AnalyticsService::~AnalyticsService() = default;
 
 void AnalyticsService::setDataDir(std::filesystem::path dataDir) {
     dataDir_ = std::move(dataDir);
 }
 
-void AnalyticsService::record(std::string name, AnalyticsParameters parameters) {
-    AnalyticsEvent event{std::move(name), utcNow(), World::exists() ? World::current().time() : 0.0,
-                         std::move(parameters)};
+void AnalyticsService::record(std::string_view name, AnalyticsParameters parameters) {
+    AnalyticsEvent event = events_.take();
+    event.name.assign(name);
+    writeUtcNow(event.wallTime);
+    event.gameTime = World::exists() ? World::current().time() : 0.0;
+    event.parameters = std::move(parameters);
     write(event);
-    appendRecent(events_, std::move(event), keptEvents);
+    events_.add(std::move(event));
 }
 
 std::filesystem::path AnalyticsService::storeFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/FrameSystem.hpp"
+#include "platform/core/RecentRecord.hpp"
 #include "platform/services/AnalyticsEvent.hpp"
 
 #include <filesystem>
@@ -29,9 +30,9 @@ public:
     // in memory and no folder set, events are kept in memory only.
     void setDataDir(std::filesystem::path dataDir);
 
-    void record(std::string name, AnalyticsParameters parameters = {});
+    void record(std::string_view name, AnalyticsParameters parameters = {});
     // The events recorded in this run (at least the last 256), oldest first; the file has them all.
-    const std::vector<AnalyticsEvent>& events() const { return events_; }
+    const std::vector<AnalyticsEvent>& events() const { return events_.entries(); }
     // Forgets the events of the run; the file keeps them.
     void clearEvents() { events_.clear(); }
 
@@ -50,7 +51,7 @@ private:
     std::filesystem::path openFolder_;
     std::filesystem::path failedFolder_; // reported once, not retried for every event
     std::unique_ptr<AppendOnlyFile> file_;
-    std::vector<AnalyticsEvent> events_;
+    RecentRecord<AnalyticsEvent> events_;
     std::string line_; // the JSON line being written, kept for the next
 };
 

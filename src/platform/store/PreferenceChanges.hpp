@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hb {
 
@@ -29,8 +30,14 @@ public:
     const Writes& writes() const { return writes_; }
 
 private:
+    void put(std::string_view key, std::optional<PreferenceValue> value);
+    // Entries go to the spares when the writes are done with, and come back for the next frame's
+    // writes: a frame's changes allocate nothing once as many have been written before.
+    void keepEntries();
+
     bool erasesAll_ = false;
     Writes writes_;
+    std::vector<Writes::node_type> spare_;
 };
 
 } // namespace hb

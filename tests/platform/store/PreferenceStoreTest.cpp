@@ -163,6 +163,29 @@ TEST(PreferenceStore, FrameEndStateIsWhatGetsCommitted) {
     }
 }
 
+// The entries of one frame's writes serve the next frames' writes: each frame commits only its own.
+TEST(PreferenceStore, FrameAfterFrameCommitsEachFramesOwnWrites) {
+    TempDir dir;
+    {
+        auto store = PreferenceStore::open(dir.path());
+        store->setInt("a", 1);
+        store->setString("b", "two");
+        store->setFloat("c", 3.f);
+        store->commitFrame();
+        store->setString("QualityManager_qualitymode", "VERY_HIGH"); // longer than any key before
+        store->deleteKey("a");
+        store->commitFrame();
+        store->setInt("b", 5);
+        store->commitFrame();
+        EXPECT_EQ(contentsOf(*PreferenceStore::open(dir.path())),
+                  (Contents{{"b", 5}, {"c", 3.f}, {"QualityManager_qualitymode", std::string("VERY_HIGH")}}));
+        store->deleteAll();
+        store->setInt("d", 4);
+        store->commitFrame();
+    }
+    EXPECT_EQ(contentsOf(*PreferenceStore::open(dir.path())), (Contents{{"d", 4}}));
+}
+
 TEST(PreferenceStore, WritesReachTheFileAtTheEndOfTheFrame) {
     TempDir dir;
     auto store = PreferenceStore::open(dir.path());
