@@ -8,6 +8,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/core/World.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "streaming/RoadGraph.hpp"
 #include "vehicle/TruckController.hpp"
 
 namespace hb::app {
@@ -23,6 +24,7 @@ void AutopilotSystem::steerToward(float steer) {
 void AutopilotSystem::follow(TruckController& truck) {
     if (truck_.get() != &truck) {
         truck_ = &truck;
+        routedTo_.reset();
         route_ = World::current().findObjectOfType<AutopilotRoute>();
         if (AutopilotRoute* route = route_.get()) {
             driver_.setRoute(route->points);
@@ -31,6 +33,21 @@ void AutopilotSystem::follow(TruckController& truck) {
             driver_.setRoute({});
         }
     }
+}
+
+void AutopilotSystem::runErrands(Vec3 truckPosition) {
+    const std::optional<Vec3> goal = jobs_.goal(truckPosition);
+    if (!goal) {
+        driver_.setGoal(GameManager::instance().goalPosition);
+        return;
+    }
+    if (!routedTo_ || glm::length(*goal - *routedTo_) > 1.0f) {
+        std::vector<Vec3> way = RoadGraph::ofLoadedRoads().route(truckPosition, *goal);
+        way.push_back(*goal);
+        driver_.setRoute(std::move(way));
+        routedTo_ = goal;
+    }
+    driver_.setGoal(*goal);
 }
 
 void AutopilotSystem::beginFrame() {
@@ -50,7 +67,7 @@ void AutopilotSystem::beginFrame() {
     if (const auto* body = truck->getComponent<Rigidbody>()) {
         view.speed = glm::dot(body->velocity(), view.forward);
     }
-    driver_.setGoal(GameManager::instance().goalPosition);
+    runErrands(view.position);
     const AutopilotCommand command = driver_.drive(view, Time::deltaTime());
     InputManager::controls().gasPedal = command.gas;
     InputManager::controls().reversePedal = command.reverse;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AutopilotDriver.hpp"
+#include "app/AutopilotJobs.hpp"
 #include "platform/core/FrameSystem.hpp"
 #include "platform/core/Object.hpp"
 
@@ -22,9 +23,13 @@ public:
 
 private:
     void follow(TruckController& truck);
+    // In free roam: the way along the roads to the errand's goal, worked out again when the goal moves.
+    void runErrands(Vec3 truckPosition);
     static void steerToward(float steer);
 
     AutopilotDriver driver_;
+    AutopilotJobs jobs_;
+    std::optional<Vec3> routedTo_;
     Handle<TruckController> truck_;
     Handle<AutopilotRoute> route_;
 };

@@ -4,6 +4,7 @@
 #include "platform/core/World.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
+#include "platform/physics/Rigidbody.hpp"
 #include "platform/scene/Instantiate.hpp"
 
 namespace hb {
@@ -22,6 +23,15 @@ void CargoLoad::load(const std::vector<Handle<Transform>>& templates, int index,
         instantiate(original.gameObject(), original.position(), original.rotation(), original.parent());
     copy.setLayer(original.gameObject().layer());
     copy.setActive(true);
+    // Loaded on the move (a job taken while time stood still), the items ride at the speed of the bed
+    // instead of being struck by it.
+    if (const auto* carrier = owner.getComponent<Rigidbody>()) {
+        std::vector<Rigidbody*> items;
+        copy.getComponentsInChildren<Rigidbody>(items);
+        for (Rigidbody* item : items) {
+            item->setVelocity(carrier->pointVelocity(item->transform().position()));
+        }
+    }
     currentItems_ = copy;
     itemsCount_ = original.childCount();
     itemsCurrentCount_ = itemsCount_;

@@ -28,6 +28,19 @@ TEST_F(CargoTest, LoadingCountsTheTemplatesItemsAndCopiesItBeside) {
     EXPECT_EQ(load->transform().position(), original.position());
 }
 
+TEST_F(CargoTest, CargoLoadedOnTheMoveRidesAtTheSpeedOfTheTruck) {
+    TruckController& truck = makeTruck();
+    frames(1);
+    truck.getComponent<Rigidbody>()->setVelocity({0, 0, 12});
+    truck.enableItems(0);
+    std::vector<Rigidbody*> items;
+    truck.cargo().currentItems()->getComponentsInChildren<Rigidbody>(items);
+    ASSERT_EQ(items.size(), static_cast<std::size_t>(cargoItems));
+    for (const Rigidbody* item : items) {
+        EXPECT_NEAR(item->velocity().z, 12.0f, 0.5f);
+    }
+}
+
 TEST_F(CargoTest, LostItemsAreReportedAsTheShareStillAboard) {
     TruckController& truck = loadedTruck();
     truck.onTriggerExit(loadedItem(truck, 0));

@@ -1,0 +1,72 @@
+// Free roam played end to end in one process by the autopilot, as a player plays it: from a fresh
+// install into a station, a job taken, driven and delivered, the next one taken and broken off by a
+// restart, and the truck back where it was.
+#include "PlaySession.hpp"
+#include "objectives/JobPositionScript.hpp"
+#include "platform/core/World.hpp"
+#include "vehicle/TruckController.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace hb::test {
+namespace {
+
+std::vector<std::string> loadedScenes(World& world) {
+    std::vector<std::string> names;
+    for (const Scene* scene : world.scenes()) {
+        names.push_back(scene->name());
+    }
+    return names;
+}
+
+TEST(FreeRoam, TheAutopilotDeliversAJobForItsRewardTimesTheShareKeptAndARestartBreaksOffTheNext) {
+    PlaySession session(true);
+    app::Options options;
+    options.freeRoam = true;
+    ASSERT_TRUE(session.launch(options));
+    GameManager& game = GameManager::instance();
+    const int moneyAtStart = PlayerModel::instance().money();
+
+    ASSERT_TRUE(session.framesUntil([&] { return game.isJobStarted; })) << "a station offered a job";
+    const Job job = *game.currentJob;
+    EXPECT_EQ(PlayerModel::instance().money(), moneyAtStart - job.cost);
+    EXPECT_NE(job.destination->name(), game.currentJobPosition->gameObject().name());
+    const TruckController& truck = *GameScript::instance()->currentVehicleController;
+    EXPECT_NE(truck.cargo().currentItems(), nullptr) << "the job's cargo is aboard";
+
+    float share = 1.0f;
+    ASSERT_TRUE(session.framesUntil(
+        [&] {
+            if (game.isJobStarted) {
+                share = game.gameTypeHandler->calculateContractRewardMultiplier();
+            }
+            return !game.isJobStarted;
+        },
+        240.0))
+        << "the job was delivered";
+    EXPECT_FALSE(game.isGameFinished) << game.failureReason;
+    EXPECT_EQ(game.currentJobPosition->gameObject().name(), job.destination->name());
+    const int paid = static_cast<int>(std::floor(static_cast<float>(job.reward) * share));
+    EXPECT_EQ(PlayerModel::instance().money(), moneyAtStart - job.cost + paid);
+
+    ASSERT_TRUE(session.framesUntil([&] { return game.isJobStarted; })) << "the next job, taken there";
+    session.seconds(5);
+    const std::vector<std::string> scenesBefore = loadedScenes(session.run.world);
+    session.menus().Restart();
+    ASSERT_TRUE(session.untilTheNextLevelScene());
+    const Vec3 saved = PlayerModel::instance().getLastPosition(Vec3(0));
+    EXPECT_LT(glm::length(GameScript::instance()->vehicle->transform().position() - saved), 1.0f)
+        << "the truck resumes where it was saved";
+    session.seconds(1.5);
+    EXPECT_FALSE(game.isJobStarted);
+    EXPECT_FALSE(game.currentJob.has_value()) << "the restart broke off the job";
+    EXPECT_EQ(GameScript::instance()->currentVehicleController->cargo().currentItems(), nullptr);
+    for (const Handle<JobStation>& station : GameScript::instance()->jobPositions) {
+        EXPECT_TRUE(dynamic_cast<JobPositionScript&>(*station).isActive()) << station->gameObject().name();
+    }
+    EXPECT_EQ(loadedScenes(session.run.world), scenesBefore);
+}
+
+} // namespace
+} // namespace hb::test
