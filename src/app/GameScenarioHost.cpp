@@ -5,6 +5,7 @@
 #include "platform/input/Pointer.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace hb::app {
 
@@ -27,6 +28,30 @@ std::optional<glm::vec2> GameScenarioHost::locate(const PointerTarget& target) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<ScenarioHost::ObjectState> GameScenarioHost::inspect(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    const std::string name = path.substr(0, slash);
+    GameObject* found = nullptr;
+    for (GameObject* object : World::current().allObjects()) {
+        if (object->name() == name &&
+            (found == nullptr || (object->activeInHierarchy() && !found->activeInHierarchy()))) {
+            found = object;
+        }
+    }
+    if (found != nullptr && slash != std::string::npos) {
+        Transform* child = found->transform().find(std::string_view(path).substr(slash + 1));
+        found = child != nullptr ? &child->gameObject() : nullptr;
+    }
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    ObjectState state{found->activeInHierarchy(), {}};
+    if (const auto* text = found->getComponent<ui::Text>()) {
+        state.text = text->text;
+    }
+    return state;
 }
 
 void GameScenarioHost::pointerDown(glm::vec2 pixel) {

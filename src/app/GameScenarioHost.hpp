@@ -28,6 +28,7 @@ public:
     void pointerMove(glm::vec2 pixel) override;
     void pointerUp(glm::vec2 pixel) override;
     bool screenshot(const std::string& file) override;
+    std::optional<ObjectState> inspect(const std::string& path) override;
     void quit() override { quit_(); }
 
 private:

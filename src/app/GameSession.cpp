@@ -29,7 +29,9 @@
 #include "platform/ui/DevOverlay.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "player/PlayerModel.hpp"
+#include "services/SoundEffects.hpp"
 #include "ui/GameMenuManager.hpp"
+#include "ui/MenuUI.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -238,6 +240,9 @@ ExitCode GameSession::startLevel() {
         return refuse(ExitCode::LevelCannotStart,
                       "the scene \"" + scene + "\" cannot be loaded (see the error above)");
     }
+    if (scenes_->activeScene() != nullptr && scenes_->activeScene()->name() == "Menu") {
+        return ExitCode::Done; // a level starts from its buttons
+    }
     const GameScript* game = GameScript::instance();
     if (game == nullptr || !game->vehicle) {
         return refuse(ExitCode::LevelCannotStart, "the level has no truck to drive (see the error above)");
@@ -277,7 +282,8 @@ bool GameSession::beforeFrame(double realTime) {
         }
     }
     const double maxSeconds = options_.maxSeconds.value_or(options_.headless ? 600.0 : 1e12);
-    if (quit_ || world_->time() >= maxSeconds || realTime >= maxSeconds * 4.0 + 60.0) {
+    if (quit_ || world_->quitRequested() || world_->time() >= maxSeconds ||
+        realTime >= maxSeconds * 4.0 + 60.0) {
         return false;
     }
     // An autopilot run ends a little after its level does; a scenario decides for itself.
@@ -367,16 +373,23 @@ RunReport GameSession::report(double realTime) const {
     summary.timerTime = manager.timerTime;
     summary.realTime = realTime;
     summary.frames = frames_;
-    if (GameMenuManager* menus = GameMenuManager::instance()) {
-        for (const Handle<GameObject>& panel : menus->panels) {
+    const auto addShown = [&summary](const std::vector<Handle<GameObject>>& panels) {
+        for (const Handle<GameObject>& panel : panels) {
             if (panel && panel->activeInHierarchy()) {
                 summary.activePanels.push_back(panel->name());
             }
         }
+    };
+    if (GameMenuManager* menus = GameMenuManager::instance()) {
+        addShown(menus->panels);
+    }
+    if (MenuUI* menu = MenuUI::instance()) {
+        addShown(menu->pages);
     }
     for (const AnalyticsEvent& event : AnalyticsService::current().events()) {
         summary.analytics.push_back(event.name);
     }
+    summary.sounds = SoundEffects::playCounts();
     summary.vehicle = Registry::getSelectedVehicle();
     summary.vehiclePosition = {Registry::telemetry().vehicleCurrentPosition.x,
                                Registry::telemetry().vehicleCurrentPosition.y,

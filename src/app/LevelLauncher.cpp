@@ -12,6 +12,7 @@ namespace hb::app {
 namespace {
 
 constexpr const char* testDriveWorld = "Mountains";
+constexpr const char* menuScene = "Menu";
 
 // The vehicle the garage shows first: the saved selection, else the catalogue's first.
 std::string garageVehicle() {
@@ -63,7 +64,10 @@ std::string prepareLaunch(const Options& options) {
     if (!options.vehicle.empty()) {
         Registry::setSelectedVehicle(options.vehicle);
     }
-    return startCatalogueLevel(options.level.value_or(0));
+    if (!options.level) {
+        return menuScene;
+    }
+    return startCatalogueLevel(*options.level);
 }
 
 } // namespace hb::app

@@ -27,6 +27,7 @@ nlohmann::json RunReport::toJson() const {
         {"vehiclePosition", vehiclePosition},
         {"vehicleSpeed", vehicleSpeed},
         {"analytics", analytics},
+        {"sounds", sounds},
         {"errors", errors},
         {"store", store},
         {"frameTimeMedianMs", performance.frameTimeMedianMs},

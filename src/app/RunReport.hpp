@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ struct RunReport {
     std::array<float, 3> vehiclePosition{}; // where the truck was last seen, world metres
     float vehicleSpeed = 0.0f;              // mph, as the drivetrain reports it
     std::vector<std::string> analytics;
+    std::map<std::string, int, std::less<>> sounds; // sound file → times played
     long errors = 0;
     nlohmann::json store = nlohmann::json::object();
     std::string scenarioError; // empty unless the scenario stopped on a step

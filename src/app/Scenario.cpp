@@ -174,6 +174,36 @@ ScenarioAction readAction(const json& step) {
     if (step.contains("quit")) {
         return QuitAction{};
     }
+    if (step.contains("waitFor")) {
+        WaitForAction action{readString(step, "waitFor")};
+        if (auto it = step.find("timeout"); it != step.end()) {
+            if (!it->is_number() || it->get<double>() <= 0.0) {
+                throw StepError{"timeout: expected a time in seconds"};
+            }
+            action.timeout = it->get<double>();
+        }
+        return action;
+    }
+    if (step.contains("expect")) {
+        const json& expect = step["expect"];
+        if (!expect.is_object()) {
+            throw StepError{"expect: expected an object"};
+        }
+        ExpectAction action{readString(expect, "object"), {}, {}};
+        if (auto it = expect.find("active"); it != expect.end()) {
+            if (!it->is_boolean()) {
+                throw StepError{"expect.active: expected true or false"};
+            }
+            action.active = it->get<bool>();
+        }
+        if (expect.contains("text")) {
+            action.text = readString(expect, "text");
+        }
+        if (!action.active && !action.text) {
+            throw StepError{"expect: expected \"active\" or \"text\""};
+        }
+        return action;
+    }
     throw StepError{"unknown action"};
 }
 } // namespace

@@ -47,9 +47,21 @@ struct ScreenshotAction {
     std::string file;
 };
 struct QuitAction {};
+// Holds the later steps until the object is active; their times then count from that frame on.
+struct WaitForAction {
+    std::string object;    // a name, or a name and a path of children: "Mission 1/Name"
+    double timeout = 60.0; // real seconds, after which the scenario fails
+};
+// Fails the scenario unless the object is as expected.
+struct ExpectAction {
+    std::string object;
+    std::optional<bool> active;
+    std::optional<std::string> text; // of its UI text
+};
 
-using ScenarioAction = std::variant<KeyAction, TapAction, PointerDownAction, PointerUpAction, DragAction,
-                                    SendAction, SetAction, ScreenshotAction, QuitAction>;
+using ScenarioAction =
+    std::variant<KeyAction, TapAction, PointerDownAction, PointerUpAction, DragAction, SendAction, SetAction,
+                 ScreenshotAction, QuitAction, WaitForAction, ExpectAction>;
 
 struct ScenarioStep {
     double at = 0.0; // real seconds since the run started

@@ -23,6 +23,13 @@ public:
     // False when no picture can be taken.
     virtual bool screenshot(const std::string& file) = 0;
     virtual void quit() = 0;
+    // An object by name (the first active one of that name, else any), or by a name and a path of
+    // children ("Mission 1/Name"): whether it is active in the hierarchy, and the text of its UI text.
+    struct ObjectState {
+        bool active = false;
+        std::optional<std::string> text;
+    };
+    virtual std::optional<ObjectState> inspect(const std::string& path) = 0;
 };
 
 } // namespace hb::app

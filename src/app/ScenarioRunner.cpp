@@ -55,8 +55,45 @@ void ScenarioRunner::beginFrame() {
         followUp();
     }
     const double now = clock_();
-    while (!failed() && next_ < order_.size() && scenario_.steps[order_[next_]].at <= now) {
-        run(order_[next_++]);
+    while (!failed() && !stillWaiting(now) && next_ < order_.size() &&
+           scenario_.steps[order_[next_]].at + shift_ <= now) {
+        const std::size_t index = order_[next_++];
+        if (std::holds_alternative<WaitForAction>(scenario_.steps[index].action)) {
+            waiting_ = index;
+            waitStarted_ = now;
+            continue;
+        }
+        run(index);
+    }
+}
+
+bool ScenarioRunner::stillWaiting(double now) {
+    if (!waiting_) {
+        return false;
+    }
+    const auto& wait = std::get<WaitForAction>(scenario_.steps[*waiting_].action);
+    const std::optional<ScenarioHost::ObjectState> state = host_.inspect(wait.object);
+    if (state && state->active) {
+        shift_ += now - waitStarted_;
+        waiting_.reset();
+        return false;
+    }
+    if (now - waitStarted_ > wait.timeout) {
+        fail(*waiting_,
+             "\"" + wait.object + "\" was not active within " + std::to_string(wait.timeout) + " s");
+    }
+    return true;
+}
+
+void ScenarioRunner::expect(std::size_t index, const ExpectAction& expected) {
+    const std::optional<ScenarioHost::ObjectState> state = host_.inspect(expected.object);
+    if (!state) {
+        fail(index, "no object matches \"" + expected.object + "\"");
+    } else if (expected.active && state->active != *expected.active) {
+        fail(index, "\"" + expected.object + "\" is " + (state->active ? "active" : "inactive"));
+    } else if (expected.text && state->text != expected.text) {
+        fail(index, "\"" + expected.object + "\" shows \"" + state->text.value_or("(no text)") +
+                        "\", not \"" + *expected.text + "\"");
     }
 }
 
@@ -129,6 +166,8 @@ void ScenarioRunner::run(std::size_t index) {
         }
     } else if (std::holds_alternative<QuitAction>(action)) {
         host_.quit();
+    } else if (const auto* expected = std::get_if<ExpectAction>(&action)) {
+        expect(index, *expected);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace hb::app {
@@ -29,6 +30,9 @@ private:
     void run(std::size_t index);
     void fail(std::size_t index, const std::string& what);
     bool locate(std::size_t index, const PointerTarget& target, glm::vec2& pixel);
+    // While a waitFor step holds the scenario: whether the object has come (or the wait timed out).
+    bool stillWaiting(double now);
+    void expect(std::size_t index, const ExpectAction& expected);
 
     Scenario scenario_;
     ScenarioHost& host_;
@@ -38,6 +42,9 @@ private:
     // Later halves of taps and drags, one per frame.
     std::deque<std::function<void()>> followUps_;
     std::string error_;
+    double shift_ = 0.0;                 // seconds the waits took, added to the later steps' times
+    std::optional<std::size_t> waiting_; // the waitFor step that holds the scenario
+    double waitStarted_ = 0.0;
 };
 
 } // namespace hb::app

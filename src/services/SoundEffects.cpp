@@ -13,8 +13,21 @@ HB_DEFINE_BEHAVIOUR(SoundEffects) {}
 
 Handle<SoundEffects> SoundEffects::instance_;
 
+namespace {
+struct SoundsPlayed {
+    std::map<std::string, int, std::less<>> counts;
+};
+} // namespace
+
+const std::map<std::string, int, std::less<>>& SoundEffects::playCounts() {
+    return GameCore::current().get<SoundsPlayed>().counts;
+}
+
 void SoundEffects::playSound(const AssetRef<AudioClip>& sound) {
     if (const auto found = clips_.find(sound.path); found != clips_.end()) {
+        if (GameCore::exists()) {
+            ++GameCore::current().get<SoundsPlayed>().counts[sound.path];
+        }
         playSound(found->second);
     }
 }

@@ -33,6 +33,8 @@ public:
     // Plays the sound once, layered over any sound still playing; nothing for a sound not loaded.
     void playSound(const AssetRef<AudioClip>& sound);
     void playSound(const AudioClip& clip);
+    // How often each sound file was played in this run (the run's report lists them).
+    static const std::map<std::string, int, std::less<>>& playCounts();
 
     void awake() override;
 

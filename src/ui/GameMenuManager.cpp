@@ -170,15 +170,10 @@ void GameMenuManager::closeSpecificPanel(const std::string& name) {
 }
 
 void GameMenuManager::fitPanelToParentSize(ui::RectTransform& panel) {
-    const ui::RectTransform* parent = panel.parentRectTransform();
-    const float panelHeight = TransformExtensions::GetSizeDelta(panel).y;
-    if (parent == nullptr || panelHeight == 0.0f) {
+    if (!TransformExtensions::FitHeightToParent(panel)) {
         Log::error("GameMenuManager.fitPanelToParentSize: panel \"" + panel.gameObject().name() +
                    "\" needs a parent rectangle and a height");
-        return;
     }
-    const float factor = TransformExtensions::GetSizeDelta(*parent).y / panelHeight;
-    panel.transform().setLocalScale(panel.transform().localScale() * factor);
 }
 
 void GameMenuManager::pause(bool paused) {

@@ -42,6 +42,13 @@ HB_DEFINE_BEHAVIOUR(MainSettingsChanger) {
     type.method("changeSpeedUnit", &MainSettingsChanger::changeSpeedUnit);
 }
 
+void MainSettingsChanger::start() {
+    showOption(activeControlTypeSelector, inactiveControlTypeSelector,
+               static_cast<int>(GameSettings::getControlType()) - 1);
+    showOption(activeSpeedUnitSelector, inactiveSpeedUnitSelector,
+               static_cast<int>(GameSettings::getSpeedUnits()) - 1);
+}
+
 void MainSettingsChanger::changeControlType(int index) {
     if (!isOption(index, "changeControlType")) {
         return;

@@ -12,6 +12,8 @@ class MainSettingsChanger : public Behaviour {
     HB_BEHAVIOUR(MainSettingsChanger, Behaviour)
 
 public:
+    // Shows the stored choices.
+    void start() override;
     void changeControlType(int index);
     void changeSpeedUnit(int index);
 

@@ -8,6 +8,16 @@ Vec2 TransformExtensions::GetSizeDelta(const ui::RectTransform& rectTransform) {
     return GetMax(rectTransform) - GetMin(rectTransform);
 }
 
+bool TransformExtensions::FitHeightToParent(ui::RectTransform& panel) {
+    const ui::RectTransform* parent = panel.parentRectTransform();
+    const float panelHeight = GetSizeDelta(panel).y;
+    if (parent == nullptr || panelHeight == 0.0f) {
+        return false;
+    }
+    panel.transform().setLocalScale(panel.transform().localScale() * (GetSizeDelta(*parent).y / panelHeight));
+    return true;
+}
+
 Vec2 TransformExtensions::GetMin(const ui::RectTransform& rectTransform) {
     return Vec2(rectTransform.worldCorners()[0]);
 }

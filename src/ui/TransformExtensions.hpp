@@ -23,6 +23,9 @@ public:
     static Vec2 GetScaledSize(const ui::RectTransform& rectTransform, const Transform* relativeTo);
     // The rectangle between the offsets, scaled about its centre.
     static ui::Rect GetScaledRect(const ui::RectTransform& rectTransform, const Transform* relativeTo);
+    // Scales the panel (all three axes alike) so that its world height is its parent's; false, and
+    // nothing changed, without a parent rectangle or with a panel of no height.
+    static bool FitHeightToParent(ui::RectTransform& panel);
     // Breadth first among each level's children, then depth first child by child; null when none.
     static Transform* FindRecursively(const Transform& transform, std::string_view name);
 };

@@ -72,6 +72,7 @@ TEST(Executable, AHeadlessRunEndsWithItsReport) {
     { std::ofstream(dir / "bad.json") << R"({"steps": [{"at": 0.1, "tap": "NoSuchButton"}]})"; }
     const std::vector<Case> cases = {
         {"--level 0 --max-seconds 1", 0, "Morning Run"},
+        {"--max-seconds 1", 0, ""}, // the menu
         {"--level 999 --max-seconds 1", 2, ""},
         {"--vehicle \"No Such Truck\" --max-seconds 1", 2, ""},
         {"--level 0 --max-seconds 5 --script " + (dir / "bad.json").string(), 3, "Morning Run"},

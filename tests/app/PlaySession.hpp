@@ -19,6 +19,9 @@
 #include "player/GameSettings.hpp"
 #include "player/PlayerModel.hpp"
 #include "ui/GameMenuManager.hpp"
+#include "ui/MenuUI.hpp"
+#include "ui/MissionObject.hpp"
+#include "ui/MissionsDisplay.hpp"
 
 #include <memory>
 #include <string>
@@ -119,6 +122,17 @@ public:
             const GameScript* now = GameScript::instance();
             return now != nullptr && now != old;
         });
+    }
+
+    // Frames until the menu scene runs: its controller has started and no level scene is left.
+    bool untilTheMenu() {
+        return framesUntil([] { return MenuUI::instance() != nullptr && GameScript::instance() == nullptr; });
+    }
+
+    // The mission map's tile of that level (the missions page must have been open for a frame).
+    MissionObject& tile(int levelId) {
+        MissionsDisplay* display = findObjectOfType<MissionsDisplay>(true);
+        return *display->missions.at(static_cast<std::size_t>(levelId));
     }
 
     // Lets the autopilot drive the current level to its end.

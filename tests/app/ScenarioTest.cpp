@@ -5,6 +5,7 @@
 #include "platform/store/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace hb::test {
 
@@ -50,6 +51,11 @@ struct FakeHost : app::ScenarioHost {
         return true;
     }
     void quit() override { quitAsked = true; }
+    std::optional<ObjectState> inspect(const std::string& path) override {
+        const auto found = objects.find(path);
+        return found != objects.end() ? std::optional(found->second) : std::nullopt;
+    }
+    std::map<std::string, ObjectState> objects;
     static std::string text(glm::vec2 p) {
         return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
     }
@@ -96,6 +102,12 @@ TEST(ScenarioParse, RejectsMalformedStepsNamingTheStep) {
          "s.json: steps[0]: set.speed: the number is outside the range of a float"},
         {R"({"steps": [{"at": 0, "send": {"component": "X", "method": "m", "arg": 18446744073709551615}}]})",
          "s.json: steps[0]: arg: expected a whole number from -2147483648 to 2147483647"},
+        {R"({"steps": [{"at": 0, "waitFor": "WinPage", "timeout": 0}]})",
+         "s.json: steps[0]: timeout: expected a time in seconds"},
+        {R"({"steps": [{"at": 0, "expect": {"object": "A"}}]})",
+         "s.json: steps[0]: expect: expected \"active\" or \"text\""},
+        {R"({"steps": [{"at": 0, "expect": {"object": "A", "active": 1}}]})",
+         "s.json: steps[0]: expect.active: expected true or false"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,6 +174,61 @@ TEST_F(ScenarioRun, SendCallsTheFirstActiveReceiverAndSetWritesTypedValues) {
     EXPECT_EQ(store.getInt("money"), 500);
     EXPECT_FLOAT_EQ(store.getFloat("volume"), 0.5f);
     EXPECT_EQ(store.getString("SelectedVehicleName"), "Mack DM600");
+}
+
+// A wait holds the later steps, which then keep their distances from it; time spent waiting does not
+// eat into them.
+TEST_F(ScenarioRun, AWaitHoldsTheLaterStepsUntilTheObjectIsActive) {
+    auto runner = start(R"({"steps": [
+        {"at": 0.0, "waitFor": "WinPage"},
+        {"at": 0.05, "key": "W"},
+        {"at": 0.1, "expect": {"object": "WinPage/Title", "text": "LEVEL COMPLETE", "active": true}}]})");
+    host.objects["WinPage"] = {false, {}};
+    for (int i = 0; i < 20; ++i) {
+        frame();
+    }
+    EXPECT_TRUE(host.calls.empty());
+    host.objects["WinPage"] = {true, {}};
+    host.objects["WinPage/Title"] = {true, "LEVEL COMPLETE"};
+    frame(); // the wait ends here
+    frame();
+    EXPECT_TRUE(host.calls.empty()) << "0.05 s after the wait, not at once";
+    frame();
+    EXPECT_EQ(host.calls, std::vector<std::string>{"key W down"});
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    EXPECT_TRUE(runner->finished());
+    EXPECT_FALSE(runner->failed()) << runner->error();
+}
+
+TEST_F(ScenarioRun, AWaitThatTimesOutOrAnExpectationNotMetStopsTheRun) {
+    struct Case {
+        std::string step;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {R"("waitFor": "WinPage", "timeout": 0.1)",
+         "scenario steps[0]: \"WinPage\" was not active within 0.100000 s"},
+        {R"("expect": {"object": "Missing", "active": true})",
+         "scenario steps[0]: no object matches \"Missing\""},
+        {R"("expect": {"object": "WinPage", "active": true})", "scenario steps[0]: \"WinPage\" is inactive"},
+        {R"("expect": {"object": "Title", "text": "LOCKED"})",
+         "scenario steps[0]: \"Title\" shows \"Morning Run\", not \"LOCKED\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        host = FakeHost{};
+        host.objects["WinPage"] = {false, {}};
+        host.objects["Title"] = {true, "Morning Run"};
+        auto runner = start(R"({"steps": [{"at": 0, )" + c.step + R"(}]})");
+        for (int i = 0; i < 10; ++i) {
+            frame();
+        }
+        EXPECT_EQ(runner->error(), c.error);
+        EXPECT_TRUE(host.quitAsked);
+        world.removeSystem(*runner);
+    }
 }
 
 TEST_F(ScenarioRun, AStepThatCannotBeDoneStopsTheRunWithItsIndex) {

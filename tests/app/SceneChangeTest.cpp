@@ -192,8 +192,15 @@ TEST_F(SceneChanges, EveryWayBetweenScenesLeavesAWholeLevel) {
              ASSERT_TRUE(session.untilTheNextLevelScene());
          },
          Start::Level1, "Riverside Trail"},
-        {"a test drive", [&] { ASSERT_TRUE(session.launch(optionsFor(Start::TestDrive))); }, Start::TestDrive,
-         "Test drive"},
+        {"the menu button from the win page, then the garage's test drive",
+         [&] {
+             win();
+             session.menus().MenuButton();
+             ASSERT_TRUE(session.untilTheMenu());
+             MenuUI::instance()->testDrive("");
+             ASSERT_TRUE(session.untilTheNextLevelScene());
+         },
+         Start::TestDrive, "Test drive"},
         {"death and restart in a test drive",
          [&] {
              wreck();
@@ -212,8 +219,17 @@ TEST_F(SceneChanges, EveryWayBetweenScenesLeavesAWholeLevel) {
              restart();
          },
          Start::FreeRoam, "Test drive"},
-        {"back to a level, as the mission map starts it",
-         [&] { ASSERT_TRUE(session.launch(optionsFor(Start::Level0))); }, Start::Level0, "Morning Run"},
+        {"the menu button, then the first tile of the mission map",
+         [&] {
+             session.menus().pause(true);
+             session.menus().MenuButton();
+             ASSERT_TRUE(session.untilTheMenu());
+             MenuUI::instance()->openPage("MissionsPage");
+             session.frames(1);
+             session.tile(0).startMission();
+             ASSERT_TRUE(session.untilTheNextLevelScene());
+         },
+         Start::Level0, "Morning Run"},
         {"a replay won and the next level",
          [&] {
              win();
@@ -246,20 +262,19 @@ TEST_F(SceneChanges, FreeRoamResumesWhereTheRestartSavedTheTruck) {
     EXPECT_EQ(GameManager::instance().concreteScene, "Mountains");
 }
 
-TEST_F(SceneChanges, TheMenuButtonWithoutAMenuSceneLeavesTheGameWhereItWas) {
+TEST_F(SceneChanges, ALevelSceneThatCannotLoadLeavesTheGameWhereItWas) {
     ASSERT_TRUE(session.launch(optionsFor(Start::Level0)));
-    session.menus().pause(true);
+    Levels::instance().getByIndex(1)->scene = "No Such Scene";
+    win();
     Log::clearHistory();
-    session.menus().MenuButton();
+    session.menus().nextLevel();
     session.frames(2);
     const auto& lines = Log::history();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const LogEntry& line) {
-        return line.level == LogLevel::Error && line.text.find("\"Menu\"") != std::string::npos;
+        return line.level == LogLevel::Error && line.text.find("\"No Such Scene\"") != std::string::npos;
     })) << "the error names the scene";
-    EXPECT_TRUE(panelShown("PausePage"));
+    EXPECT_TRUE(panelShown("WinPage"));
     EXPECT_FALSE(panelShown("LoadingPage"));
-    session.menus().pause(false);
-    expectAWholeLevel(Start::Level0, "Morning Run");
 }
 
 TEST_F(SceneChanges, TheMusicHasItsOwnSourceThatLivesThroughEveryLoad) {

@@ -99,6 +99,9 @@ public:
     PoseInterpolation& poseInterpolation() { return poseInterpolation_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    // Asks the game loop to end after this frame, whose store writes are committed as every frame's.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // Used by Behaviour.
     void invoke(Behaviour& target, std::string_view method, float delay, float repeatRate);
@@ -208,6 +211,7 @@ private:
     std::uint64_t frameCount_ = 0;
     bool inFixedStep_ = false;
     int targetFrameRate_ = -1;
+    bool quitRequested_ = false;
 
     World* previous_ = nullptr;
 };

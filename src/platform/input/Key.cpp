@@ -12,7 +12,7 @@ struct NamedKey {
     const char* name;
 };
 
-constexpr std::array<NamedKey, 12> namedKeys{{
+constexpr std::array<NamedKey, 13> namedKeys{{
     {Key::Up, "Up"},
     {Key::Down, "Down"},
     {Key::Left, "Left"},
@@ -25,6 +25,7 @@ constexpr std::array<NamedKey, 12> namedKeys{{
     {Key::Alt, "Alt"},
     {Key::Tab, "Tab"},
     {Key::Backspace, "Backspace"},
+    {Key::Back, "Back"},
 }};
 
 int offset(Key key, Key first) {

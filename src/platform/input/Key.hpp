@@ -70,6 +70,7 @@ enum class Key : std::uint8_t {
     Alt,
     Tab,
     Backspace,
+    Back, // the system's back key (Android's, a remote's)
     Count
 };
 

@@ -11,6 +11,7 @@ HB_DEFINE_BEHAVIOUR(Canvas) {
     type.field("sortingOrder", &Canvas::sortingOrder)
         .field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
         .field("referenceResolution", &Canvas::referenceResolution)
+        .field("screenMatchMode", &Canvas::screenMatchMode)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .range(0, 1)
         .field("constantScale", &Canvas::constantScale);
@@ -58,6 +59,9 @@ std::vector<Canvas*> Canvas::enabledCanvases() {
 float Canvas::scaleFactor() const {
     if (!scaleWithScreenSize) {
         return constantScale > 0 ? constantScale : 1.0f;
+    }
+    if (screenMatchMode == ScreenMatchMode::Expand) {
+        return CanvasScaling::expandFactor(Screen::size(), referenceResolution);
     }
     return CanvasScaling::scaleFactor(Screen::size(), referenceResolution, matchWidthOrHeight);
 }

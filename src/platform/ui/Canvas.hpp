@@ -9,10 +9,14 @@
 //   auto& canvas = root.addComponent<ui::Canvas>();   // adds the RectTransform too
 //   canvas.sortingOrder = 1;                          // drawn over canvases with a lower order
 //
+// With screenMatchMode Expand the whole reference layout always fits the screen instead (see
+// CanvasScaling::expandFactor).
+//
 // Graphics draw in hierarchy order (later siblings on top); canvases by sortingOrder, then in the
 // order they were created. A Canvas below another canvas is only a grouping and draws with its root.
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/EnumNames.hpp"
 #include "platform/core/Math.hpp"
 
 #include <vector>
@@ -25,9 +29,13 @@ class Canvas : public Behaviour {
     HB_BEHAVIOUR(Canvas, Behaviour)
 
 public:
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+    HB_MEMBER_ENUM_NAMES(ScreenMatchMode, MatchWidthOrHeight, Expand)
+
     int sortingOrder = 0;
     bool scaleWithScreenSize = true; // false: constantScale pixels per canvas unit
     Vec2 referenceResolution{1280.0f, 720.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f; // 0 follows the width, 1 the height
     float constantScale = 1.0f;
 

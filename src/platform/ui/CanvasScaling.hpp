@@ -10,6 +10,10 @@ namespace hb::ui {
 class CanvasScaling {
 public:
     static float scaleFactor(Vec2 screen, Vec2 reference, float match);
+    // The largest scale at which the whole reference layout fits the screen: on a screen of another
+    // shape the canvas grows past the reference on one side (a tall phone held upright gets a tall
+    // canvas of the reference width).
+    static float expandFactor(Vec2 screen, Vec2 reference);
 };
 
 } // namespace hb::ui

@@ -44,6 +44,30 @@ TEST_F(CanvasScreen, ScalesTheReferenceLayoutToEveryScreen) {
     }
 }
 
+// Expand: the whole reference layout fits, the canvas growing past it on the screen's longer side.
+TEST_F(CanvasScreen, ExpandFitsTheWholeReferenceLayoutOnEveryShape) {
+    struct Case {
+        Vec2 screen;
+        float scale;
+        Vec2 canvasSize;
+    };
+    const std::vector<Case> cases = {
+        {{1280, 720}, 1.0f, {1280, 720}},
+        {{2400, 1080}, 1.5f, {1600, 720}},          // a phone held sideways: wider
+        {{1024, 768}, 0.8f, {1280, 960}},           // 4:3: taller
+        {{1080, 2400}, 0.84375f, {1280, 2844.44f}}, // upright: much taller, the reference width
+    };
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
+    for (const Case& c : cases) {
+        ui.setScreenSize(c.screen);
+        frame();
+        const std::string what = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << what;
+        EXPECT_NEAR(canvas->rectTransform().rect().width, c.canvasSize.x, 1e-1f) << what;
+        EXPECT_NEAR(canvas->rectTransform().rect().height, c.canvasSize.y, 1e-1f) << what;
+    }
+}
+
 TEST_F(CanvasScreen, AnchoredWidgetsKeepToTheirCornersOnAWideScreen) {
     canvas->matchWidthOrHeight = 1.0f;
     RectTransform& pause = rect("Pause", canvas->gameObject(), {1, 1}, {1, 1}, {-60, -60}, {80, 80});

@@ -12,7 +12,7 @@ struct SdlKey {
     SDL_Keycode secondary; // the right-hand twin, or SDLK_UNKNOWN
 };
 
-constexpr std::array<SdlKey, 12> sdlKeys{{
+constexpr std::array<SdlKey, 13> sdlKeys{{
     {Key::Up, SDLK_UP, SDLK_UNKNOWN},
     {Key::Down, SDLK_DOWN, SDLK_UNKNOWN},
     {Key::Left, SDLK_LEFT, SDLK_UNKNOWN},
@@ -25,6 +25,7 @@ constexpr std::array<SdlKey, 12> sdlKeys{{
     {Key::Alt, SDLK_LALT, SDLK_RALT},
     {Key::Tab, SDLK_TAB, SDLK_UNKNOWN},
     {Key::Backspace, SDLK_BACKSPACE, SDLK_UNKNOWN},
+    {Key::Back, SDLK_AC_BACK, SDLK_UNKNOWN},
 }};
 
 // Letters, digits and F1..F12 are contiguous runs in both enumerations.

@@ -1,0 +1,7 @@
+#include "ui/LoadingMenuScript.hpp"
+
+namespace hb {
+
+HB_DEFINE_BEHAVIOUR(LoadingMenuScript) {}
+
+} // namespace hb
