@@ -1,8 +1,8 @@
 #include "platform/render/Camera.hpp"
 
 #include "platform/core/GameObject.hpp"
-#include "platform/render/ColorVector.hpp"
 #include "platform/render/EnabledComponents.hpp"
+#include "platform/render/internal/ColorVector.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/render/DrawInstance.hpp"
 #include "platform/render/DrawItem.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/internal/DrawInstance.hpp"
 
 #include <cstddef>
 #include <span>

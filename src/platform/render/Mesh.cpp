@@ -1,7 +1,7 @@
 #include "platform/render/Mesh.hpp"
 
-#include "platform/render/DrawInstance.hpp"
-#include "platform/render/ShaderLayout.hpp"
+#include "platform/render/internal/DrawInstance.hpp"
+#include "platform/render/internal/ShaderLayout.hpp"
 
 #include <algorithm>
 #include <epoxy/gl.h>

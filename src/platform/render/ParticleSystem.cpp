@@ -2,7 +2,7 @@
 
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
-#include "platform/render/ColorVector.hpp"
+#include "platform/render/internal/ColorVector.hpp"
 
 namespace hb {
 namespace {

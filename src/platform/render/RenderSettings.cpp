@@ -2,8 +2,8 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/World.hpp"
-#include "platform/render/ColorVector.hpp"
 #include "platform/render/EnabledComponents.hpp"
+#include "platform/render/internal/ColorVector.hpp"
 
 namespace hb {
 

@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/ColorVector.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
@@ -11,6 +10,7 @@
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/TerrainRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
+#include "platform/render/internal/ColorVector.hpp"
 
 #include <algorithm>
 

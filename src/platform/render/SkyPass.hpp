@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/render/FrameLighting.hpp"
 #include "platform/render/RenderFrame.hpp"
-#include "platform/render/SceneShading.hpp"
 #include "platform/render/ShaderProgram.hpp"
+#include "platform/render/internal/FrameLighting.hpp"
+#include "platform/render/internal/SceneShading.hpp"
 
 namespace hb {
 

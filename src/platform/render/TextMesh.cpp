@@ -1,6 +1,6 @@
 #include "platform/render/TextMesh.hpp"
 
-#include "platform/render/ColorVector.hpp"
+#include "platform/render/internal/ColorVector.hpp"
 
 #include <sstream>
 #include <stb_easy_font.h>

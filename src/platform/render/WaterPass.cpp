@@ -1,8 +1,8 @@
 #include "platform/render/WaterPass.hpp"
 
-#include "platform/render/ColorVector.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/render/internal/ColorVector.hpp"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/render/Image.hpp"
-#include "platform/render/RenderTarget.hpp"
+#include "platform/render/internal/RenderTarget.hpp"
 
 #include <SDL.h>
 #include <algorithm>

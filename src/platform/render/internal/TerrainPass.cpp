@@ -1,9 +1,9 @@
-#include "platform/render/TerrainPass.hpp"
+#include "platform/render/internal/TerrainPass.hpp"
 
-#include "platform/render/ColorVector.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/TerrainPiece.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/render/internal/ColorVector.hpp"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>

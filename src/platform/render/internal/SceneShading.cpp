@@ -1,6 +1,6 @@
-#include "platform/render/SceneShading.hpp"
+#include "platform/render/internal/SceneShading.hpp"
 
-#include "platform/render/ShadowMap.hpp"
+#include "platform/render/internal/ShadowMap.hpp"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>

@@ -1,9 +1,9 @@
-#include "platform/render/ShadowMap.hpp"
+#include "platform/render/internal/ShadowMap.hpp"
 
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
-#include "platform/render/ShaderLayout.hpp"
-#include "platform/render/WindSway.hpp"
+#include "platform/render/internal/ShaderLayout.hpp"
+#include "platform/render/internal/WindSway.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/SurfacePass.hpp"
+#include "platform/render/internal/SurfacePass.hpp"
 
 namespace hb {
 

@@ -1,4 +1,4 @@
-#include "platform/render/WindSway.hpp"
+#include "platform/render/internal/WindSway.hpp"
 
 namespace hb {
 

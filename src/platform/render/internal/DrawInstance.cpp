@@ -1,4 +1,4 @@
-#include "platform/render/DrawInstance.hpp"
+#include "platform/render/internal/DrawInstance.hpp"
 
 #include "platform/render/DrawItem.hpp"
 #include "platform/render/TerrainPiece.hpp"

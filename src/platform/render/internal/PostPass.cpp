@@ -1,6 +1,6 @@
-#include "platform/render/PostPass.hpp"
+#include "platform/render/internal/PostPass.hpp"
 
-#include "platform/render/TextureTarget.hpp"
+#include "platform/render/internal/TextureTarget.hpp"
 
 #include <epoxy/gl.h>
 

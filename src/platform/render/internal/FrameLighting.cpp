@@ -1,4 +1,4 @@
-#include "platform/render/FrameLighting.hpp"
+#include "platform/render/internal/FrameLighting.hpp"
 
 #include "platform/render/ShaderProgram.hpp"
 

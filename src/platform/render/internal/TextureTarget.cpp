@@ -1,4 +1,4 @@
-#include "platform/render/TextureTarget.hpp"
+#include "platform/render/internal/TextureTarget.hpp"
 
 #include <epoxy/gl.h>
 #include <stdexcept>

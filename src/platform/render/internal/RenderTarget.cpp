@@ -1,4 +1,4 @@
-#include "platform/render/RenderTarget.hpp"
+#include "platform/render/internal/RenderTarget.hpp"
 
 #include <epoxy/gl.h>
 #include <stdexcept>
@@ -28,9 +28,9 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples)
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteRenderbuffers(1, &colour_);
         glDeleteRenderbuffers(1, &depth_);
-        throw std::runtime_error("Render target " + std::to_string(size_.x) + " x " + std::to_string(size_.y) +
-                                 " with " + std::to_string(samples_) + " samples is incomplete (status " +
-                                 std::to_string(status) + ")");
+        throw std::runtime_error("Render target " + std::to_string(size_.x) + " x " +
+                                 std::to_string(size_.y) + " with " + std::to_string(samples_) +
+                                 " samples is incomplete (status " + std::to_string(status) + ")");
     }
 }
 

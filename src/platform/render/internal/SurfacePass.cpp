@@ -1,8 +1,8 @@
-#include "platform/render/SurfacePass.hpp"
+#include "platform/render/internal/SurfacePass.hpp"
 
 #include "platform/render/Mesh.hpp"
-#include "platform/render/ShaderLayout.hpp"
-#include "platform/render/WindSway.hpp"
+#include "platform/render/internal/ShaderLayout.hpp"
+#include "platform/render/internal/WindSway.hpp"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>

@@ -1,4 +1,4 @@
-#include "platform/render/TextureLibrary.hpp"
+#include "platform/render/internal/TextureLibrary.hpp"
 
 #include "platform/render/AssetFolder.hpp"
 #include "platform/render/AssetPath.hpp"

@@ -1,8 +1,8 @@
-#include "platform/render/LitPass.hpp"
+#include "platform/render/internal/LitPass.hpp"
 
-#include "platform/render/ColorVector.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/render/internal/ColorVector.hpp"
 
 #include <algorithm>
 #include <epoxy/gl.h>

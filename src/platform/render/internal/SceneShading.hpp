@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/FrameLighting.hpp"
 #include "platform/render/ShaderProgram.hpp"
+#include "platform/render/internal/FrameLighting.hpp"
 
 #include <string>
 
