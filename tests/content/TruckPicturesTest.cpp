@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/RaycastHit.hpp"
 #include "platform/render/AssetFolder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Image.hpp"
@@ -25,6 +26,7 @@
 #include "support/TempDir.hpp"
 #include "vehicle/TruckController.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
@@ -131,15 +133,32 @@ protected:
         }
     }
 
-    // A flat asphalt yard on the road's level, across the road at the spot.
-    void yard(float width, float depth) {
+    // A flat asphalt yard across the road at the spot, as high as the highest ground under it (the ground
+    // beside the road may rise above it); returns how far its top lies above the road.
+    float yard(float width, float depth) {
+        run->world.frame(0.025f); // the scene's colliders into the physics world
+        const Vec3 forward = heading * math::forward;
+        const Vec3 across = glm::normalize(glm::cross(math::up, forward));
+        float rise = 0.0f;
+        for (float x = -0.5f; x <= 0.5f; x += 0.125f) {
+            for (float z = -0.5f; z <= 0.5f; z += 0.25f) {
+                const Vec3 above = spot + across * (x * width) + forward * (z * depth) + Vec3{0, 40, 0};
+                RaycastHit hit;
+                if (physics->raycast(above, -math::up, hit, 80.0f,
+                                     physics->layers().mask({"Terrain", "Asphalt"}))) {
+                    rise = std::max(rise, hit.point.y - spot.y);
+                }
+            }
+        }
+        const float thickness = 0.2f + rise;
         GameObject& slab = GameObject::create("Yard");
         slab.setLayer(Physics::nameToLayer("Asphalt"));
-        slab.transform().setPositionAndRotation(spot + Vec3{0, -0.1f, 0}, heading);
-        slab.addComponent<BoxCollider>().size = {width, 0.2f, depth};
+        slab.transform().setPositionAndRotation(spot + Vec3{0, rise - 0.5f * thickness, 0}, heading);
+        slab.addComponent<BoxCollider>().size = {width, thickness, depth};
         MeshRenderer& look = slab.addComponent<MeshRenderer>();
-        look.size = {width, 0.2f, depth};
+        look.size = {width, thickness, depth};
         look.material.color = {0.28f, 0.28f, 0.3f, 1.0f};
+        return rise;
     }
 
     // The camera in front of the trucks' sunny quarter, far enough back to frame all their solid boxes;
@@ -263,13 +282,13 @@ TEST_F(RoadsidePictures, EveryTruckDrawsInItsColoursOnTheRoad) {
 TEST_F(RoadsidePictures, TheFleetLinesUpSideBySide) {
     const std::vector<std::string> names = Vehicles::instance().getVehicleNames();
     constexpr float spacing = 8.0f;
-    yard(7 * spacing + 10.0f, 40.0f);
+    const Vec3 floor = spot + Vec3{0, yard(7 * spacing + 10.0f, 40.0f), 0};
     const Vec3 across = glm::normalize(glm::cross(math::up, heading * math::forward));
     for (std::size_t row = 0; row * 7 < names.size(); ++row) {
         std::vector<GameObject*> trucks;
         for (std::size_t i = row * 7; i < std::min(names.size(), row * 7 + 7); ++i) {
             const float offset = (static_cast<float>(i - row * 7) - 3.0f) * spacing;
-            GameObject* truck = spawn(names[i], -1, spot + across * offset);
+            GameObject* truck = spawn(names[i], -1, floor + across * offset);
             ASSERT_NE(truck, nullptr) << names[i];
             trucks.push_back(truck);
         }
