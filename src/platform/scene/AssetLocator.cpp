@@ -68,8 +68,7 @@ std::optional<std::filesystem::path> AssetLocator::locate(std::string_view what,
         return std::nullopt;
     }
     std::filesystem::path file = directory / (std::string(name) + ".json");
-    std::error_code status;
-    if (!std::filesystem::is_regular_file(file, status) || !staysInside(file, directory)) {
+    if (!isFileInside(file, directory)) {
         error = std::string(what) + " \"" + std::string(name) + "\": no file " + file.generic_string();
         return std::nullopt;
     }
@@ -91,11 +90,25 @@ std::optional<std::filesystem::path> AssetLocator::assetFile(std::string_view pa
         return std::nullopt;
     }
     std::filesystem::path file = root_ / std::string(path);
-    std::error_code status;
-    if (!std::filesystem::is_regular_file(file, status) || !staysInside(file, root_)) {
+    if (!isFileInside(file, root_)) {
         return std::nullopt;
     }
     return file;
+}
+
+bool AssetLocator::isFileInside(const std::filesystem::path& file,
+                                const std::filesystem::path& folder) const {
+    std::string key = folder.native();
+    key += '\0';
+    key += file.native();
+    std::lock_guard guard(answersLock_);
+    if (const auto known = answers_.find(key); known != answers_.end()) {
+        return known->second;
+    }
+    std::error_code status;
+    const bool inside = std::filesystem::is_regular_file(file, status) && staysInside(file, folder);
+    answers_.emplace(std::move(key), inside);
+    return inside;
 }
 
 } // namespace hb

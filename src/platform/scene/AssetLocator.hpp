@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace hb {
 
@@ -32,8 +34,13 @@ private:
     std::optional<std::filesystem::path> locate(std::string_view what, std::string_view folder,
                                                 std::string_view name, bool allowSubfolders,
                                                 std::string& error) const;
+    // A regular file that stays inside the folder, also through symbolic links. Each answer is kept:
+    // a scene names the same few files hundreds of times, and each look costs a walk of the path.
+    bool isFileInside(const std::filesystem::path& file, const std::filesystem::path& folder) const;
 
     std::filesystem::path root_;
+    mutable std::mutex answersLock_;
+    mutable std::unordered_map<std::string, bool> answers_; // by folder and file
 };
 
 } // namespace hb
