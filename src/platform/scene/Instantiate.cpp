@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/World.hpp"
-#include "platform/scene/ObjectCloner.hpp"
+#include "platform/scene/internal/ObjectCloner.hpp"
 
 namespace hb {
 namespace {

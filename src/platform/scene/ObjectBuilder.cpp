@@ -4,9 +4,9 @@
 #include "platform/core/World.hpp"
 #include "platform/scene/AssetLocator.hpp"
 #include "platform/scene/DataError.hpp"
-#include "platform/scene/ObjectCloner.hpp"
 #include "platform/scene/ProjectSettings.hpp"
 #include "platform/scene/Resources.hpp"
+#include "platform/scene/internal/ObjectCloner.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "SampleTypes.hpp"
 #include "platform/scene/FieldReader.hpp"
-#include "platform/scene/FieldWriter.hpp"
+#include "platform/scene/internal/FieldWriter.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/FieldCopier.hpp"
+#include "platform/scene/internal/FieldCopier.hpp"
 
 namespace hb {
 

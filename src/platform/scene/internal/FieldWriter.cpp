@@ -1,4 +1,4 @@
-#include "platform/scene/FieldWriter.hpp"
+#include "platform/scene/internal/FieldWriter.hpp"
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"

@@ -1,4 +1,4 @@
-#include "platform/scene/ObjectCloner.hpp"
+#include "platform/scene/internal/ObjectCloner.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"

@@ -1,4 +1,4 @@
-#include "platform/scene/FieldCopier.hpp"
+#include "platform/scene/internal/FieldCopier.hpp"
 
 namespace hb {
 
