@@ -17,7 +17,8 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(InputManager) {
-    type.method("doKeyboardInput", &InputManager::doKeyboardInput);
+    type.method("doKeyboardInput", &InputManager::doKeyboardInput)
+        .method("doActionKeys", &InputManager::doActionKeys);
 }
 
 namespace {
@@ -107,6 +108,43 @@ void InputManager::doKeyboardInput() {
     }
 }
 
+namespace {
+
+// Held while the action's key is, let go in the frame it is released: a finger on the button does the
+// same, and either can let go of what the other holds.
+template <class Flag>
+void followHeld(InputAction action, Flag& flag, Flag held, Flag released) {
+    if (Input::getButton(action)) {
+        flag = held;
+    } else if (Input::getButtonUp(action)) {
+        flag = released;
+    }
+}
+
+// A request for one frame per press, taken back in the next frame unless a touch button holds it.
+void askOnce(InputAction action, bool& flag, bool& askedByKey) {
+    if (Input::getButtonDown(action)) {
+        flag = true;
+        askedByKey = true;
+    } else if (askedByKey) {
+        flag = false;
+        askedByKey = false;
+    }
+}
+
+} // namespace
+
+void InputManager::doActionKeys() {
+    ControlState& state = controls();
+    followHeld(InputAction::Brake, state.handBrake, 1.0f, 0.0f);
+    followHeld(InputAction::Horn, state.horn, true, false);
+    if (Input::getButtonDown(InputAction::Lights)) {
+        state.frontLights = !state.frontLights;
+    }
+    askOnce(InputAction::Camera, state.switchCamera, cameraAskedByKey);
+    askOnce(InputAction::Reset, state.refresh, resetAskedByKey);
+}
+
 // Cleared when the scene is created rather than on the first frame, so that a night level's truck,
 // which switches its headlights on in its own first frame, always comes after. A level's keys are the
 // ones stored now, also when something other than the settings page changed them.
@@ -141,6 +179,8 @@ void InputManager::update() {
     if (Input::touchCount() == 0) {
         refreshButtonValues();
     }
+    // After the clearing, so that the readers see a key's flag whether they run before this or after.
+    doActionKeys();
     if (type == controlType::SWheel) {
         smoothedRoll = state.roll; // the wheel writes roll; buttons mode goes on from there
         return;

@@ -30,6 +30,9 @@ public:
     // The keys (and gamepad buttons) bound to gas, reverse, left and right: W, S, A, D unless the
     // player chose others.
     void doKeyboardInput();
+    // The keys (and gamepad buttons) of the truck's other controls: brake and horn while held, the
+    // headlights switched at each press, the camera and the reset asked for once per press.
+    void doActionKeys();
 
     void awake() override;
     void update() override;
@@ -44,6 +47,8 @@ private:
     float mRoll = 0;
     float smoothedRoll = 0; // roll before the keyboard's dead zone
     bool reportedMissingWheel = false;
+    bool cameraAskedByKey = false; // the key set the request last frame, so this one takes it back
+    bool resetAskedByKey = false;
 };
 
 } // namespace hb

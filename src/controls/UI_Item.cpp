@@ -51,6 +51,7 @@ void UI_Item::onPointerDown(ui::PointerEvent& /*event*/) {
     report(!reverse);
     setActive(true);
     if (itemType == Type::SingleClick) {
+        tappedThisFrame = true;
         showAnim = true;
         startTime = static_cast<float>(Time::time());
     }
@@ -86,10 +87,12 @@ void UI_Item::update() {
     }
 }
 
-// After every other update of the frame: a tap counts for the frame of the press only.
+// After every other update of the frame: a tap counts for the frame of the press only. Only a tap of
+// its own is taken back, so that the same request from a key lives until the scene's controller saw it.
 void UI_Item::lateUpdate() {
-    if (itemType == Type::SingleClick) {
+    if (tappedThisFrame) {
         report(reverse);
+        tappedThisFrame = false;
     }
 }
 

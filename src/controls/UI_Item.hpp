@@ -44,6 +44,7 @@ private:
 
     bool _active = false;
     bool pressed = false;
+    bool tappedThisFrame = false; // a single click to take back once the frame's updates are over
     Vec2 normalSize{0.0f};
     Vec2 changedSize{0.0f};
     Handle<ui::RectTransform> rectTransform;

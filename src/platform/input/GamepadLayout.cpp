@@ -12,12 +12,14 @@ struct ButtonAction {
     InputAction action;
 };
 
-constexpr std::array<ButtonAction, 7> buttonActions{{
+constexpr std::array<ButtonAction, 9> buttonActions{{
     {GamepadButton::South, InputAction::Brake},
     {GamepadButton::West, InputAction::Horn},
     {GamepadButton::East, InputAction::Lights},
     {GamepadButton::North, InputAction::Camera},
     {GamepadButton::Start, InputAction::Pause},
+    {GamepadButton::DPadUp, InputAction::Reset},
+    {GamepadButton::Back, InputAction::Map},
     {GamepadButton::DPadLeft, InputAction::Left},
     {GamepadButton::DPadRight, InputAction::Right},
 }};

@@ -27,7 +27,7 @@ public:
     static bool getKeyDown(std::string_view keyName);
     static bool getKeyUp(std::string_view keyName);
 
-    // "gas", "reverse", "left", "right", "brake", "horn", "lights", "camera", "pause".
+    // "gas", "reverse", "left", "right", "brake", "horn", "lights", "camera", "pause", "reset", "map".
     static bool getButton(InputAction action);
     static bool getButtonDown(InputAction action);
     static bool getButtonUp(InputAction action);

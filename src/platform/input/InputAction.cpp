@@ -8,7 +8,7 @@ namespace hb {
 namespace {
 
 constexpr std::array<std::string_view, inputActionCount> actionNames{
-    "gas", "reverse", "left", "right", "brake", "horn", "lights", "camera", "pause",
+    "gas", "reverse", "left", "right", "brake", "horn", "lights", "camera", "pause", "reset", "map",
 };
 
 } // namespace

@@ -36,7 +36,8 @@ TEST_F(GamepadInput, ButtonsAskForTheirActions) {
     const std::vector<Case> cases = {
         {GamepadButton::South, InputAction::Brake}, {GamepadButton::West, InputAction::Horn},
         {GamepadButton::East, InputAction::Lights}, {GamepadButton::North, InputAction::Camera},
-        {GamepadButton::Start, InputAction::Pause},
+        {GamepadButton::Start, InputAction::Pause}, {GamepadButton::DPadUp, InputAction::Reset},
+        {GamepadButton::Back, InputAction::Map},
     };
     input.gamepadConnected(5);
     for (const Case& c : cases) {
