@@ -7,25 +7,23 @@
 
 #include <map>
 #include <string>
-#include <tuple>
 
 namespace hb {
 namespace {
 
-using PrimitiveKey = std::tuple<MeshShape, float, float, float>;
-
-MeshData build(MeshShape shape, const Vec3& size) {
+// Size 1 in every direction that MeshShape gives a size.
+MeshData build(MeshShape shape) {
     switch (shape) {
     case MeshShape::Box:
-        return MeshBuilder::box(size);
+        return MeshBuilder::box(glm::vec3(1.0f));
     case MeshShape::Plane:
-        return MeshBuilder::plane({size.x, size.z});
+        return MeshBuilder::plane(glm::vec2(1.0f));
     case MeshShape::Sphere:
-        return MeshBuilder::sphere(0.5f * size.x);
+        return MeshBuilder::sphere(0.5f);
     case MeshShape::Cylinder:
-        return MeshBuilder::cylinder(0.5f * size.x, size.y);
+        return MeshBuilder::cylinder(0.5f, 1.0f);
     case MeshShape::Cone:
-        return MeshBuilder::cone(0.5f * size.x, size.y);
+        return MeshBuilder::cone(0.5f, 1.0f);
     case MeshShape::None:
     case MeshShape::Model:
     case MeshShape::Custom:
@@ -52,13 +50,12 @@ std::shared_ptr<const MeshData> shared(std::map<Key, std::weak_ptr<const MeshDat
 
 } // namespace
 
-std::shared_ptr<const MeshData> MeshLibrary::primitive(MeshShape shape, const Vec3& size) {
-    static std::map<PrimitiveKey, std::weak_ptr<const MeshData>, std::less<>> cache;
-    return shared(cache, PrimitiveKey{shape, size.x, size.y, size.z},
-                  [&]() -> std::shared_ptr<const MeshData> {
-                      MeshData mesh = build(shape, size);
-                      return mesh.empty() ? nullptr : std::make_shared<const MeshData>(std::move(mesh));
-                  });
+std::shared_ptr<const MeshData> MeshLibrary::primitive(MeshShape shape) {
+    static std::map<MeshShape, std::weak_ptr<const MeshData>, std::less<>> cache;
+    return shared(cache, shape, [&]() -> std::shared_ptr<const MeshData> {
+        MeshData mesh = build(shape);
+        return mesh.empty() ? nullptr : std::make_shared<const MeshData>(std::move(mesh));
+    });
 }
 
 std::shared_ptr<const MeshData> MeshLibrary::model(std::string_view name) {

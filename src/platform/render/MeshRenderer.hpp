@@ -37,8 +37,11 @@ public:
 
     // Shape becomes Custom.
     void setMesh(std::shared_ptr<const MeshData> mesh);
-    // Null when there is nothing to draw.
+    // Null when there is nothing to draw; a size a primitive cannot have is logged as an error.
     const std::shared_ptr<const MeshData>& mesh();
+    // How the mesh is scaled in the object's space: a primitive's size (its mesh has size 1, shared by
+    // renderers of every size), 1 for everything else.
+    Vec3 meshScale() const;
 
 private:
     std::shared_ptr<const MeshData> mesh_;

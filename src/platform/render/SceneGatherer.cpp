@@ -13,6 +13,7 @@
 #include "platform/render/internal/ColorVector.hpp"
 
 #include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
 
 namespace hb {
 namespace {
@@ -147,7 +148,8 @@ void SceneGatherer::gatherShared(RenderFrame& shared) {
             continue;
         }
         DrawItem item{&meshes_.upload(mesh), canonical(renderer->drawnMaterial()),
-                      renderer->transform().renderMatrix(), renderer->castShadows};
+                      glm::scale(renderer->transform().renderMatrix(), renderer->meshScale()),
+                      renderer->castShadows};
         items_.push_back({renderer->gameObject().layer(), item});
     }
     for (TextMesh* text : EnabledComponents<TextMesh>::all()) {

@@ -23,18 +23,28 @@ bool errorLogged() {
     return false;
 }
 
-TEST(MeshRenderer, RenderersOfOneShapeAndSizeShareOneMesh) {
+TEST(MeshRenderer, RenderersOfOneShapeShareOneMeshScaledToTheirSize) {
     World world;
     MeshRenderer& a = GameObject::create("Tree A").addComponent<MeshRenderer>();
     MeshRenderer& b = GameObject::create("Tree B").addComponent<MeshRenderer>();
     a.shape = b.shape = MeshShape::Cone;
-    a.size = b.size = {3.0f, 6.0f, 3.0f};
+    a.size = {3.0f, 6.0f, 3.0f};
+    b.size = {2.0f, 7.0f, 5.0f};
     ASSERT_TRUE(a.mesh());
     EXPECT_EQ(a.mesh(), b.mesh());
+    EXPECT_EQ(a.meshScale(), Vec3(3.0f, 6.0f, 3.0f));
+    EXPECT_EQ(b.meshScale(), Vec3(2.0f, 7.0f, 2.0f)) << "a cone is round: its depth is its width";
 
-    const auto cone = a.mesh();
-    a.size = {3.0f, 7.0f, 3.0f};
-    EXPECT_NE(a.mesh(), cone) << "a new size builds a new mesh";
+    const std::vector<std::pair<MeshShape, Vec3>> scales = {{MeshShape::Box, {2, 3, 4}},
+                                                            {MeshShape::Plane, {2, 1, 4}},
+                                                            {MeshShape::Sphere, {2, 2, 2}},
+                                                            {MeshShape::Cylinder, {2, 3, 2}}};
+    for (const auto& [shape, scale] : scales) {
+        a.shape = shape;
+        a.size = {2.0f, 3.0f, 4.0f};
+        ASSERT_TRUE(a.mesh()) << enumName(shape);
+        EXPECT_EQ(a.meshScale(), scale) << enumName(shape);
+    }
     a.shape = MeshShape::None;
     EXPECT_FALSE(a.mesh());
 }
