@@ -40,7 +40,9 @@ void main() {
         vec3 normal = normalize((right + up) * 1.4 + toEye * 0.5);
         float sun = 0.35 + 0.65 * max(dot(normal, uSunDirection), 0.0);
         // Light through a thin puff toward a viewer who looks at the sun.
-        float through = pow(max(dot(-toEye, uSunDirection), 0.0), 4.0) * 0.6;
+        float through = max(dot(-toEye, uSunDirection), 0.0);
+        through *= through;
+        through *= through * 0.6;
         vLight = uAmbient + uSunColour * (sun + through) +
                  lampLight(vec3(1.0), 0.0, aPositionSize.xyz, normal, toEye);
     }

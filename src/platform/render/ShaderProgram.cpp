@@ -17,9 +17,10 @@ constexpr std::string_view kFragmentPrelude = R"(
 precision highp float;
 precision highp int;
 precision highp sampler2DShadow;
-// Colours are given as seen on screen; lighting adds up in linear light.
-vec3 toLinear(vec3 colour) { return pow(colour, vec3(2.2)); }
-vec3 toDisplay(vec3 colour) { return pow(clamp(colour, 0.0, 1.0), vec3(1.0 / 2.2)); }
+// Colours are given as seen on screen; lighting adds up in linear light, here with a gamma of 2:
+// squares and square roots cost a software rasteriser far less than powers, and look the same.
+vec3 toLinear(vec3 colour) { return colour * colour; }
+vec3 toDisplay(vec3 colour) { return sqrt(clamp(colour, 0.0, 1.0)); }
 )";
 
 std::string shaderLog(GLuint shader) {

@@ -19,8 +19,8 @@ public:
     // Location of a uniform; -1 when the program has none of that name (setting it is then a no-op).
     int location(const char* uniform) const;
 
-    // A colour as given (as seen on screen) in the linear light the shaders compute in.
-    static glm::vec3 toLinear(const glm::vec3& colour) { return glm::pow(colour, glm::vec3(2.2f)); }
+    // A colour as given (as seen on screen) in the linear light the shaders compute in (gamma 2).
+    static glm::vec3 toLinear(const glm::vec3& colour) { return colour * colour; }
 
 private:
     unsigned int program_ = 0;

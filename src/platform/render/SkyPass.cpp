@@ -36,12 +36,25 @@ uniform sampler2D uClouds;
 uniform int uCloudsOn;
 uniform int uHazeOn;
 
+// x to the power 8, by squaring.
+float eighth(float x) {
+    x *= x;
+    x *= x;
+    return x * x;
+}
+
 void main() {
     vec3 direction = normalize(vDirection);
     float height = direction.y;
     vec3 colour = skyGradient(direction);
     float towardSun = max(dot(direction, uSunDirection), 0.0);
-    colour += uSunDisc * (0.5 * pow(towardSun, 256.0) + 0.12 * pow(towardSun, 12.0));
+    float glow8 = eighth(towardSun);
+    float glow64 = eighth(glow8);
+    float glow256 = glow64 * glow64;
+    glow256 *= glow256;
+    float glow2 = towardSun * towardSun;
+    float glow12 = glow8 * glow2 * glow2;
+    colour += uSunDisc * (0.5 * glow256 + 0.12 * glow12);
     float cover = 0.0;
     if (uCloudsOn == 1 && height > 0.0) {
         // A layer high above, seen through its flattening toward the horizon; drifting with the wind.
@@ -51,7 +64,7 @@ void main() {
         float density = clamp(clouds.r * 1.1 + (clouds.g + detail) * 0.35 - 0.8, 0.0, 1.0);
         cover = smoothstep(0.0, 0.45, density) * smoothstep(0.0, 0.18, height);
         vec3 shade = mix(uSkyHorizon * 1.1, uAmbient * 0.9 + uSunColour * 0.55, 1.0 - 0.6 * density);
-        shade += uSunColour * 0.45 * pow(towardSun, 8.0) * (1.0 - density);
+        shade += uSunColour * 0.45 * glow8 * (1.0 - density);
         colour = mix(colour, shade, cover * 0.92);
     }
     float disc = smoothstep(uSunCos - 0.0004, uSunCos + 0.0004, towardSun) * step(0.0, height);

@@ -50,7 +50,9 @@ void main() {
     float distance = length(toPoint);
     vec3 toEye = -toPoint / max(distance, 1e-4);
     float facing = max(dot(normal, toEye), 0.0);
-    float fresnel = 0.03 + 0.97 * pow(1.0 - facing, 5.0);
+    float grazing = 1.0 - facing;
+    float grazing2 = grazing * grazing;
+    float fresnel = 0.03 + 0.97 * grazing2 * grazing2 * grazing;
     vec3 mirrored = reflect(-toEye, normal);
     mirrored.y = abs(mirrored.y);
     vec3 sky = skyGradient(mirrored);
@@ -60,7 +62,15 @@ void main() {
     vec3 body = uColour.rgb * light * mix(1.6, 0.7, depth);
     vec3 colour = mix(body, sky, fresnel);
     vec3 sunGlint = reflect(-uSunDirection, normal);
-    colour += uSunColour * pow(max(dot(sunGlint, toEye), 0.0), 180.0) * 3.0 * sunlight;
+    float glint = max(dot(sunGlint, toEye), 0.0);
+    glint *= glint; // to the power 128, by squaring
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    colour += uSunColour * glint * 3.0 * sunlight;
 
     // Foam: a band along the shore that breathes with the ripples.
     float shore = depth + (foamPattern - 0.5) * 0.12 - 0.02 * sin(uTime * 1.3 + foamPattern * 6.0);

@@ -16,8 +16,9 @@ RenderFrame darkFrame() {
     return frame;
 }
 
+// Linear light as the shaders show it on screen (a gamma of 2).
 glm::vec3 display(const glm::vec3& linear) {
-    return glm::pow(linear, glm::vec3(1.0f / 2.2f)) * 255.0f;
+    return glm::sqrt(linear) * 255.0f;
 }
 
 using Renderer_ = OffscreenRendering;
