@@ -42,6 +42,21 @@ Texture::Texture(const Image& image, const Settings& settings)
     }
 }
 
+Texture::Texture(glm::ivec2 size, const Settings& settings)
+    : width_(size.x)
+    , height_(size.y)
+    , settings_(settings) {
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLint wrap = settings.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    settings_.mipmaps = false;
+}
+
 Texture::Texture(int width, int height, const std::vector<float>& values)
     : width_(width)
     , height_(height) {
@@ -59,6 +74,15 @@ Texture::Texture(int width, int height, const std::vector<float>& values)
 
 Texture::~Texture() {
     glDeleteTextures(1, &handle_);
+}
+
+void Texture::write(glm::ivec2 at, const Image& image) {
+    Image upload = image;
+    upload.flipRows();
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, upload.width(), upload.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    upload.data());
 }
 
 void Texture::bind(int unit, RenderQuality::AnisotropicFiltering filtering) const {

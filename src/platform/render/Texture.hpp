@@ -19,6 +19,8 @@ public:
 
     // An empty image is logged as an error and gives a white 1 x 1 texture.
     explicit Texture(const Image& image, const Settings& settings);
+    // An RGBA texture of that size whose picture is undefined until written (see write()).
+    Texture(glm::ivec2 size, const Settings& settings);
     // One float per texel, rows from v = 0, read exactly by texelFetch (no filtering, no mipmaps):
     // values for shaders, such as a terrain's heights.
     Texture(int width, int height, const std::vector<float>& values);
@@ -27,6 +29,10 @@ public:
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+
+    // Replaces the part of an RGBA texture's picture from texel `at` (counted from the bottom left, as
+    // v is) with `image`, which has to fit. Mipmaps, if any, are not updated.
+    void write(glm::ivec2 at, const Image& image);
 
     int width() const { return width_; }
     int height() const { return height_; }

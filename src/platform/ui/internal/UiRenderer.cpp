@@ -1,7 +1,6 @@
 #include "platform/ui/internal/UiRenderer.hpp"
 
 #include "platform/render/GlErrors.hpp"
-#include "platform/ui/TextureSource.hpp"
 #include "platform/ui/UiMesh.hpp"
 
 #include <cmath>
@@ -34,13 +33,10 @@ void main() {
 }
 )";
 
-const Texture::Settings kUiTexture{Texture::Wrap::Clamp, false, 1};
-
 } // namespace
 
 UiRenderer::UiRenderer()
-    : program_("ui", kVertex, kFragment)
-    , white_(hb::Image(1, 1, {255, 255, 255, 255}), kUiTexture) {
+    : program_("ui", kVertex, kFragment) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -64,21 +60,26 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-const Texture& UiRenderer::textureFor(const TextureSource* source) {
-    if (source == nullptr) {
-        return white_;
-    }
-    auto& slot = textures_[source->id()];
-    if (!slot) {
-        slot = std::make_unique<Texture>(source->image(), kUiTexture);
-    }
-    return *slot;
-}
-
-void UiRenderer::draw(const UiMesh& mesh, glm::ivec2 framebufferSize, unsigned int framebuffer) {
+int UiRenderer::draw(const UiMesh& mesh, glm::ivec2 framebufferSize, unsigned int framebuffer) {
     if (mesh.vertices().empty()) {
-        return;
+        return 0;
     }
+    // The mesh's batches in atlas coordinates, neighbours on one page under one clip joined.
+    vertices_.assign(mesh.vertices().begin(), mesh.vertices().end());
+    runs_.clear();
+    for (const UiMesh::Batch& batch : mesh.batches()) {
+        const UiAtlas::Place& place = atlas_.place(batch.texture);
+        for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
+            vertices_[i].uv = place.offset + vertices_[i].uv * place.scale;
+        }
+        if (!runs_.empty() && runs_.back().texture == place.texture && *runs_.back().clip == batch.clip &&
+            runs_.back().first + runs_.back().count == batch.first) {
+            runs_.back().count += batch.count;
+        } else {
+            runs_.push_back({place.texture, &batch.clip, batch.first, batch.count});
+        }
+    }
+
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
     glDisable(GL_DEPTH_TEST);
@@ -93,12 +94,12 @@ void UiRenderer::draw(const UiMesh& mesh, glm::ivec2 framebufferSize, unsigned i
     glUniform1i(program_.location("uTexture"), 0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(UiMesh::Vertex)),
-                 mesh.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiMesh::Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
 
-    for (const UiMesh::Batch& batch : mesh.batches()) {
-        if (batch.clip) {
-            const Rect& c = *batch.clip;
+    for (const Run& run : runs_) {
+        if (*run.clip) {
+            const Rect& c = **run.clip;
             const auto x = static_cast<GLint>(std::floor(c.x));
             const auto y = static_cast<GLint>(std::floor(c.y));
             const auto w = static_cast<GLsizei>(std::max(0.0f, std::ceil(c.xMax()) - std::floor(c.x)));
@@ -108,8 +109,8 @@ void UiRenderer::draw(const UiMesh& mesh, glm::ivec2 framebufferSize, unsigned i
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        textureFor(batch.texture).bind(0, RenderQuality::AnisotropicFiltering::Off);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        run.texture->bind(0, RenderQuality::AnisotropicFiltering::Off);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
     }
 
     glDisable(GL_SCISSOR_TEST);
@@ -117,6 +118,7 @@ void UiRenderer::draw(const UiMesh& mesh, glm::ivec2 framebufferSize, unsigned i
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     logGlErrors("UI drawing");
+    return static_cast<int>(runs_.size());
 }
 
 } // namespace hb::ui

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "platform/render/ShaderProgram.hpp"
-#include "platform/render/Texture.hpp"
+#include "platform/ui/UiAtlas.hpp"
+#include "platform/ui/UiMesh.hpp"
 
-#include <cstdint>
 #include <glm/glm.hpp>
-#include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace hb::ui {
 
-class TextureSource;
-class UiMesh;
-
-// Draws UI meshes over what a framebuffer holds: alpha blended, no depth, clipped per batch.
+// Draws UI meshes over what a framebuffer holds: alpha blended, no depth, clipped per batch. The
+// pictures share atlas pages, so that neighbouring batches of different pictures draw as one.
 // Uses only what OpenGL ES 3.0 also has. Needs a current GL context for its whole life.
 class UiRenderer {
 public:
@@ -22,16 +19,23 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void draw(const UiMesh& mesh, glm::ivec2 framebufferSize, unsigned int framebuffer);
+    // Returns the number of draw calls.
+    int draw(const UiMesh& mesh, glm::ivec2 framebufferSize, unsigned int framebuffer);
 
 private:
-    const Texture& textureFor(const TextureSource* source);
+    struct Run {
+        const Texture* texture;
+        const std::optional<Rect>* clip;
+        std::size_t first;
+        std::size_t count;
+    };
 
     ShaderProgram program_;
     unsigned int vertexArray_ = 0;
     unsigned int vertexBuffer_ = 0;
-    Texture white_;
-    std::unordered_map<std::uint64_t, std::unique_ptr<Texture>> textures_;
+    UiAtlas atlas_;
+    std::vector<UiMesh::Vertex> vertices_; // the mesh's, in atlas coordinates; kept between frames
+    std::vector<Run> runs_;
 };
 
 } // namespace hb::ui
