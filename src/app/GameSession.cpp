@@ -19,6 +19,7 @@
 #include "platform/physics/CollisionLayers.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/AssetFolder.hpp"
+#include "platform/render/ImageCache.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/scene/SceneManager.hpp"
@@ -167,6 +168,7 @@ void GameSession::createSystems() {
     ServiceSettings::setCurrent(ServiceSettings::load(assets_ / ServiceSettings::fileName));
     if (window_) {
         input_->setScreenSize(window_->size(), window_->drawableSize());
+        ImageCache::setFolder(dataDir_ / "cache");
         render_ = std::make_unique<RenderSystem>(*window_);
         render_->setScreenshotFolder(dataDir_);
         render_->setDrawEveryFrame(!options_.headless);

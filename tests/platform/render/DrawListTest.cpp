@@ -1,0 +1,66 @@
+#include "platform/render/DrawList.hpp"
+
+#include "OffscreenRendering.hpp"
+
+namespace hb {
+namespace {
+
+using Lists = OffscreenRendering;
+
+TEST_F(Lists, OpaqueCopiesOfAMeshDrawTogetherAndTheNearestBatchFirst) {
+    const Mesh& box = mesh(MeshBuilder::box(glm::vec3(1.0f)));
+    const Mesh& ball = mesh(MeshBuilder::sphere(0.5f));
+    const Material& red = material({1, 0, 0, 1});
+    const Material& blue = material({0, 0, 1, 1});
+    // Along +Z from the eye: boxes at 30, 10 and 50 m, a ball at 5 m, a blue box at 20 m.
+    const std::vector<DrawItem> items = {{&box, &red, placed({0, 0, 30})},
+                                         {&box, &red, placed({0, 0, 10})},
+                                         {&ball, &red, placed({0, 0, 5})},
+                                         {&box, &blue, placed({0, 0, 20})},
+                                         {&box, &red, placed({0, 0, 50})}};
+    std::vector<const DrawItem*> pointers;
+    for (const DrawItem& item : items) {
+        pointers.push_back(&item);
+    }
+    std::vector<DrawInstance> instances;
+    DrawList list;
+    list.build(pointers, {0, 0, 0}, {0, 0, 1}, DrawList::Order::NearFirst, instances);
+    ASSERT_EQ(list.batches().size(), 3u);
+    EXPECT_EQ(list.batches()[0].mesh, &ball);
+    EXPECT_EQ(list.batches()[1].material, &red);
+    EXPECT_EQ(list.batches()[1].count, 3);
+    EXPECT_EQ(list.batches()[2].material, &blue);
+    ASSERT_EQ(instances.size(), 5u);
+    const DrawList::Batch& reds = list.batches()[1];
+    std::vector<float> depths;
+    for (int i = 0; i < reds.count; ++i) {
+        depths.push_back(instances[reds.first + static_cast<std::size_t>(i)].model[3].z);
+    }
+    EXPECT_EQ(depths, (std::vector<float>{10, 30, 50})) << "within a batch, nearest first too";
+}
+
+TEST_F(Lists, SeeThroughItemsGoFarthestFirstJoiningOnlyNeighbours) {
+    const Mesh& pane = mesh(MeshBuilder::box({2, 2, 0.1f}));
+    const Material& glass = material({1, 1, 1, 0.5f});
+    const Material& smoke = material({0.2f, 0.2f, 0.2f, 0.5f});
+    const std::vector<DrawItem> items = {{&pane, &glass, placed({0, 0, 10})},
+                                         {&pane, &smoke, placed({0, 0, 20})},
+                                         {&pane, &glass, placed({0, 0, 30})},
+                                         {&pane, &glass, placed({0, 0, 40})}};
+    std::vector<const DrawItem*> pointers;
+    for (const DrawItem& item : items) {
+        pointers.push_back(&item);
+    }
+    std::vector<DrawInstance> instances(3); // another list's, left alone
+    DrawList list;
+    list.build(pointers, {0, 0, 0}, {0, 0, 1}, DrawList::Order::FarFirst, instances);
+    ASSERT_EQ(list.batches().size(), 3u) << "the smoke between the panes keeps them apart";
+    EXPECT_EQ(list.batches()[0].count, 2);
+    EXPECT_EQ(list.batches()[0].first, 3u);
+    EXPECT_EQ(instances[3].model[3].z, 40.0f);
+    EXPECT_EQ(list.batches()[1].material, &smoke);
+    EXPECT_EQ(list.batches()[2].count, 1);
+}
+
+} // namespace
+} // namespace hb
