@@ -8,6 +8,7 @@
 // `bench_flight --views DIR` instead writes screenshots of fixed views (the level start, a crest, the
 // junction at the free-roam start, a track junction, the river, dusk) to compare pictures over time.
 #include "app/LevelLauncher.hpp"
+#include "gamecore/GameCore.hpp"
 #include "objectives/AutopilotRoute.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/core/Runtime.hpp"
@@ -19,6 +20,7 @@
 #include "platform/render/AssetFolder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/GlDrawCounter.hpp"
+#include "platform/render/ImageCache.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/RenderSystem.hpp"
@@ -27,6 +29,8 @@
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/store/PreferenceStore.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "player/PerformanceUtilScript.hpp"
+#include "player/QualityManager.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -34,6 +38,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +55,14 @@ constexpr float kStopBeforeEnd = 40.0f; // m: the truck never reaches the finish
 
 double seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
+}
+
+// CPU time of the whole process (every rasteriser thread) or of this thread alone: on a shared machine
+// these vary less than the wall clock, and say how fast a quiet machine would draw.
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 hb::CollisionLayers layersOf(const hb::ProjectSettings& settings) {
@@ -80,6 +93,7 @@ public:
         window_ = std::move(opened.window);
         std::filesystem::create_directories(dataDir);
         hb::PreferenceStore::setCurrent(hb::PreferenceStore::openInMemory());
+        core_ = std::make_unique<hb::GameCore>();
         world_ = std::make_unique<hb::World>();
         audio_ = std::make_unique<hb::AudioDevice>(hb::AudioOutput::Silent);
         input_ = std::make_unique<hb::InputSystem>();
@@ -89,6 +103,7 @@ public:
         physics_ = std::make_unique<hb::PhysicsWorld>(*world_, layersOf(scenes_->settings()));
         hb::AssetFolder::set(assets);
         input_->setScreenSize(window_->size(), window_->drawableSize());
+        hb::ImageCache::setFolder(dataDir / "cache");
         render_ = std::make_unique<hb::RenderSystem>(*window_);
         render_->setScreenshotFolder(dataDir);
         world_->addSystem(*render_);
@@ -111,6 +126,12 @@ public:
             error = "the world sections never loaded";
             return;
         }
+        // The game picks its quality from the frame rate it measures, which fixed frames would fake: the
+        // quality stays at the mode a game starts with, the one it keeps at its cap of 40 frames a second.
+        if (auto* meter = world_->findObjectOfType<hb::PerformanceUtilScript>()) {
+            meter->cancelInvoke();
+        }
+        hb::QualityManager::setQualitySettings(hb::QualityManager::defaultMode);
         world_->frame(kFrameTime); // the first frame that draws them
         render_->renderer().finish();
         startUpSeconds = seconds(Clock::now() - started);
@@ -137,6 +158,7 @@ public:
         scenes_.reset();
         input_.reset();
         world_.reset();
+        core_.reset();
         audio_.reset();
         window_.reset();
         hb::PreferenceStore::setCurrent(nullptr);
@@ -178,6 +200,7 @@ private:
     }
 
     std::unique_ptr<hb::Window> window_;
+    std::unique_ptr<hb::GameCore> core_;
     std::unique_ptr<hb::World> world_;
     std::unique_ptr<hb::AudioDevice> audio_;
     std::unique_ptr<hb::InputSystem> input_;
@@ -224,6 +247,49 @@ double percentile(std::vector<double> values, double fraction) {
     return values[std::min(index, values.size() - 1)];
 }
 
+struct FrameCost {
+    double seconds = 0.0;
+    double processCpu = 0.0;
+    double mainCpu = 0.0;
+    std::int64_t drawCalls = 0;
+    std::int64_t triangles = 0;
+};
+
+// One frame of the game, drawn to the end, and what it cost. Kept apart so that
+// `valgrind --tool=callgrind --toggle-collect='*runMeasuredFrame*'` counts the flight's frames alone
+// (with LP_NUM_THREADS=0 the software rasteriser's work too), a figure the load of a shared machine
+// does not move.
+[[gnu::noinline]] FrameCost runMeasuredFrame(LevelRig& rig, hb::GlDrawCounter& counter) {
+    counter.reset();
+    const auto started = Clock::now();
+    const double processStarted = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double mainStarted = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    rig.world().frame(kFrameTime);
+    rig.render().renderer().finish();
+    FrameCost cost;
+    cost.seconds = seconds(Clock::now() - started);
+    cost.processCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStarted;
+    cost.mainCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainStarted;
+    cost.drawCalls = counter.drawCalls();
+    cost.triangles = counter.triangles();
+    return cost;
+}
+
+// First in the program, so that nothing of the game is made yet (fonts, meshes, shaders); the data
+// folder keeps what the game caches there from earlier runs.
+void BM_StartUpToTheFirstFrameOfTheWorld(benchmark::State& state) {
+    hb::Log::setEcho(false);
+    for (auto _ : state) {
+        LevelRig rig(dataFolder());
+        if (!rig.ready()) {
+            state.SkipWithError(rig.error.c_str());
+            return;
+        }
+        state.counters["start_up_ms"] = 1e3 * rig.startUpSeconds;
+    }
+}
+BENCHMARK(BM_StartUpToTheFirstFrameOfTheWorld)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 void BM_FlightAlongLevel0(benchmark::State& state) {
     hb::Log::setEcho(false);
     LevelRig rig(dataFolder());
@@ -245,6 +311,8 @@ void BM_FlightAlongLevel0(benchmark::State& state) {
     }
     const float span = road.length() - kStopBeforeEnd - kTruckAhead;
     std::vector<double> frameSeconds;
+    double processCpu = 0.0;
+    double mainCpu = 0.0;
     std::int64_t drawCalls = 0;
     std::int64_t mostDrawCalls = 0;
     std::int64_t triangles = 0;
@@ -262,14 +330,13 @@ void BM_FlightAlongLevel0(benchmark::State& state) {
             }
             eye.setPosition(road.at(s) + Vec3(0.0f, kEyeHeight, 0.0f));
             eye.lookAt(road.at(s + kLookAhead) + Vec3(0.0f, 1.5f, 0.0f));
-            counter.reset();
-            const auto started = Clock::now();
-            rig.world().frame(kFrameTime);
-            rig.render().renderer().finish();
-            frameSeconds.push_back(seconds(Clock::now() - started));
-            drawCalls += counter.drawCalls();
-            mostDrawCalls = std::max(mostDrawCalls, counter.drawCalls());
-            triangles += counter.triangles();
+            const FrameCost cost = runMeasuredFrame(rig, counter);
+            frameSeconds.push_back(cost.seconds);
+            processCpu += cost.processCpu;
+            mainCpu += cost.mainCpu;
+            drawCalls += cost.drawCalls;
+            mostDrawCalls = std::max(mostDrawCalls, cost.drawCalls);
+            triangles += cost.triangles;
         }
     }
     const double frames = static_cast<double>(frameSeconds.size());
@@ -277,10 +344,11 @@ void BM_FlightAlongLevel0(benchmark::State& state) {
     state.counters["frame_ms_median"] = 1e3 * median;
     state.counters["frame_ms_p95"] = 1e3 * percentile(frameSeconds, 0.95);
     state.counters["fps_median"] = 1.0 / median;
+    state.counters["cpu_ms"] = 1e3 * processCpu / frames;
+    state.counters["main_cpu_ms"] = 1e3 * mainCpu / frames;
     state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
     state.counters["draw_calls_max"] = static_cast<double>(mostDrawCalls);
     state.counters["triangles"] = static_cast<double>(triangles) / frames;
-    state.counters["start_up_ms"] = 1e3 * rig.startUpSeconds;
 }
 BENCHMARK(BM_FlightAlongLevel0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
