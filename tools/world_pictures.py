@@ -20,11 +20,23 @@ DARK_ROCK = (92, 88, 82)
 SNOW = (230, 234, 240)
 DIRT = (128, 100, 70)
 RUT = (104, 82, 60)
-GRAVEL = (132, 122, 104)
+GRAVEL = (120, 110, 92)
 SAND = (176, 160, 118)
 
 # The ground's kind, in the colour map's alpha: it picks the pattern the renderer tiles over the colour.
 GRASS_KIND, DIRT_KIND, ROCK_KIND = 0.0, 0.5, 1.0
+
+
+class Fractal:
+    """Value noise summed over three octaves, each turned against the last, so that no grid shows."""
+
+    def __init__(self, seed, period):
+        self.octaves = [(ValueNoise(seed * 3 + i, period / 2 ** i), math.cos(a), math.sin(a), 0.5 ** i)
+                        for i, a in enumerate((0.0, 0.7, 1.9))]
+
+    def value(self, x, z):
+        total = sum(w * noise.value(x * c - z * s, x * s + z * c) for noise, c, s, w in self.octaves)
+        return total / 1.75
 
 
 def write_heights(path, terrain):
@@ -100,8 +112,8 @@ def write_ground(path, layout):
     slope_of = slopes(terrain)
     way_of = {k: way for k, (d, way) in layout.way_distance.items()}
     distance = {k: d for k, (d, way) in layout.way_distance.items()}
-    dryness = ValueNoise(91, 70.0)
-    patches = ValueNoise(92, 17.0)
+    dryness = Fractal(91, 80.0)
+    patches = Fractal(92, 19.0)
     size = terrain.samples - 1
     span = size * CELL
     rows = []
@@ -132,8 +144,8 @@ def write_ground(path, layout):
                 way = way_of.get(k)
                 if way is not None and way.paved:
                     # Gravel verges beside the road's own shoulders, fading into the grass.
-                    verge = 1.0 - smoothstep(way.level_reach() - 1.0, way.level_reach() + 2.5, d)
-                    colour = mix(colour, GRAVEL, verge * 0.85)
+                    verge = 1.0 - smoothstep(way.level_reach() - 2.0, way.level_reach() + 1.0, d)
+                    colour = mix(colour, GRAVEL, verge * 0.8)
                     kind += (DIRT_KIND - kind) * verge
                 elif way is not None:
                     half = way.width * 0.5
