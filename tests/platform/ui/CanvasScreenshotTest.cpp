@@ -1,5 +1,6 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/GlDrawCounter.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/Window.hpp"
@@ -90,7 +91,11 @@ protected:
         frame.camera.clear = CameraView::Clear::Colour;
         frame.camera.clearColour = glm::vec3(0.0f);
         renderer->render(frame);
-        ui->render();
+        {
+            GlDrawCounter counter;
+            ui->render();
+            uiDrawCalls = counter.drawCalls();
+        }
         if (gui) {
             gui();
         }
@@ -120,6 +125,7 @@ protected:
     }
 
     World world;
+    std::int64_t uiDrawCalls = 0; // of the canvases in the last draw()
     TempDir assets;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
@@ -161,6 +167,7 @@ TEST_F(CanvasScreenshot, PanelButtonAndTextLookRight) {
         GUI::Box({280, 320, 180, 20}, "FPS: 39.50"); // as the frame-rate counter places it
     });
     ASSERT_TRUE(picture.savePng(std::string(HB_SOURCE_DIR) + "/build/ui-sample-canvas.png"));
+    EXPECT_EQ(uiDrawCalls, 1) << "the sprite, the plain images and both sizes of text share one atlas page";
 
     // The panel's sliced frame is the full tint, its middle the tinted grey, outside it black.
     expectColour(at(picture, {640 - 390, 360}), {77, 128, 255, 255}, "frame");
