@@ -22,14 +22,15 @@ Mesh::Sphere DrawList::boundsOf(const DrawItem& item) {
 void DrawList::build(std::span<const DrawItem* const> items, const glm::vec3& eye, const glm::vec3& forward,
                      Order order, std::vector<DrawInstance>& instances) {
     sorted_.clear();
-    for (const DrawItem* item : items) {
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const DrawItem* item = items[index];
         const Mesh::Sphere bounds = boundsOf(*item);
         // Near first goes by the nearest point of the bounds (a mesh around the eye comes first); far
         // first by the depth of the centre, as blending wants.
         const float distance = order == Order::NearFirst
                                    ? std::max(glm::distance(bounds.centre, eye) - bounds.radius, 0.0f)
                                    : glm::dot(bounds.centre - eye, forward);
-        sorted_.push_back({item, distance});
+        sorted_.push_back({item, distance, index});
     }
     batches_.clear();
     if (order == Order::NearFirst) {
@@ -41,17 +42,19 @@ void DrawList::build(std::span<const DrawItem* const> items, const glm::vec3& ey
 
 void DrawList::buildNearFirst(std::vector<DrawInstance>& instances) {
     std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
-        return std::tie(a.item->mesh, a.item->material, a.distance) <
-               std::tie(b.item->mesh, b.item->material, b.distance);
+        return std::tie(a.item->mesh, a.item->material, a.distance, a.index) <
+               std::tie(b.item->mesh, b.item->material, b.distance, b.index);
     });
     // Runs of one mesh and material, each ordered nearest first; then the runs by their nearest copy.
+    // Where the eye is inside several runs' bounds they tie at 0: the order the items came in decides,
+    // never where their meshes lie in memory, so that coplanar surfaces show the same one each run.
     runs_.clear();
     nearest_.clear();
     for (std::size_t i = 0; i < sorted_.size(); ++i) {
         const DrawItem& item = *sorted_[i].item;
         if (i == 0 || !sameBatch(*sorted_[i - 1].item, item)) {
             runs_.push_back({item.mesh, item.material, i, 0, item.piece});
-            nearest_.push_back(sorted_[i].distance);
+            nearest_.push_back({sorted_[i].distance, sorted_[i].index});
         }
         ++runs_.back().count;
     }

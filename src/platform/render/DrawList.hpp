@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace hb {
@@ -37,10 +38,11 @@ private:
     struct Sorted {
         const DrawItem* item;
         float distance;
+        std::size_t index; // in the items given, which breaks ties the same way in every run
     };
     void buildNearFirst(std::vector<DrawInstance>& instances);
     std::vector<Batch> runs_;
-    std::vector<float> nearest_;
+    std::vector<std::pair<float, std::size_t>> nearest_; // of each run: distance and index of its first
     void buildFarFirst(std::vector<DrawInstance>& instances);
 
     std::vector<Sorted> sorted_; // kept between frames, as the batches

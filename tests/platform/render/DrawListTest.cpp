@@ -39,6 +39,25 @@ TEST_F(Lists, OpaqueCopiesOfAMeshDrawTogetherAndTheNearestBatchFirst) {
     EXPECT_EQ(depths, (std::vector<float>{10, 30, 50})) << "within a batch, nearest first too";
 }
 
+// Coplanar surfaces show whichever draws first, so the order may not hang on where meshes lie in memory.
+TEST_F(Lists, BatchesAroundTheEyeKeepTheOrderTheyCameIn) {
+    const Mesh& first = mesh(MeshBuilder::box(glm::vec3(10.0f)));
+    const Mesh& second = mesh(MeshBuilder::box(glm::vec3(10.0f)));
+    const Material& paint = material({1, 1, 1, 1});
+    for (const bool higherFirst : {false, true}) {
+        const Mesh* lead = (&first < &second) == higherFirst ? &second : &first;
+        const Mesh* other = lead == &first ? &second : &first;
+        const std::vector<DrawItem> items = {{lead, &paint, placed({0, 0, 1})},
+                                             {other, &paint, placed({0, 0, 2})}};
+        const std::vector<const DrawItem*> pointers = {&items[0], &items[1]};
+        std::vector<DrawInstance> instances;
+        DrawList list;
+        list.build(pointers, {0, 0, 0}, {0, 0, 1}, DrawList::Order::NearFirst, instances);
+        ASSERT_EQ(list.batches().size(), 2u);
+        EXPECT_EQ(list.batches()[0].mesh, lead) << "the eye is inside both: the first given draws first";
+    }
+}
+
 TEST_F(Lists, SeeThroughItemsGoFarthestFirstJoiningOnlyNeighbours) {
     const Mesh& pane = mesh(MeshBuilder::box({2, 2, 0.1f}));
     const Material& glass = material({1, 1, 1, 0.5f});
