@@ -97,7 +97,7 @@ def garage_page():
 
 
 def mission_tile():
-    states = [obj("Locked", children=[label("Type", "LOCKED", (0, 0), (240, 40), 26, DIM)])]
+    states = [obj("Locked", children=[label("Type", "Win the one before", (0, 0), (240, 40), 20, DIM)])]
     states += [obj(state, active=False, children=[label("Type", caption, (0, 0), (240, 40), 24, colour)])
                for state, caption, colour in GAME_TYPES]
     state_refs = [ref("tile/Type Row/" + s["name"]) for s in states]
@@ -121,8 +121,14 @@ def mission_tile():
 def missions_page():
     return page("MissionsPage", "missions", [
         label("Header", "MISSIONS", (0, -78), (900, 80), 60, anchor=(0.5, 1)),
-        obj("MissionList", components=[rect((0, -40), (1120, 460)), comp("MissionsDisplay", original=ref("tile"),
-                                                                         columns=4, cellSize=[280, 230])]),
+        # The list scrolls inside a window that takes the page's height below the header.
+        obj("MissionWindow", ident="missionWindow", components=[
+            rect((0, -30), (1130, -190), (0.5, 0), (0.5, 1)), image([1, 1, 1, 0.01], raycast=True),
+            comp("Mask", showMaskGraphic=False),
+            comp("ScrollRect", content=ref("missionList"), viewport=ref("missionWindow"), horizontal=False)],
+            children=[obj("MissionList", ident="missionList", components=[
+                rect((0, 0), (-10, 460), (0, 1), (1, 1), pivot=(0.5, 1)),
+                comp("MissionsDisplay", original=ref("tile"), columns=4, cellSize=[280, 230])])]),
         mission_tile(),
     ], shade=0.72)
 
@@ -150,9 +156,10 @@ def selector(name, caption, y, options, method, ident, x=-270):
 
 
 def preset_buttons(name, caption, y, values, method, state_ident, x=270):
+    # A stored choice without a label of its own leaves the state's text as it stands here.
     return obj(name, components=[rect((x, y), (500, 110))], children=[
         label("Label", caption, (-130, 30), (240, 40), 26, align="MiddleLeft"),
-        label("State", "", (130, 30), (240, 40), 26, ORANGE, align="MiddleRight", ident=state_ident),
+        label("State", "Custom", (130, 30), (240, 40), 26, ORANGE, align="MiddleRight", ident=state_ident),
         *[button(f"{name} {text}", text, (-165 + 165 * i, -24), (155, 58), [call("settings", method, "Int", intValue=v)],
                  font=22) for i, (text, v) in enumerate(values)],
     ])
@@ -318,7 +325,7 @@ def scene_objects(assets):
         obj("Carousel", components=[comp("CarSelect", camera=ref("camera"),
                                          vehicles=[ref(f"vehicle{i}") for i in range(n)],
                                          vehiclePoints=[ref(f"view{i}") for i in range(n)],
-                                         middlePoints=[ref(f"between{i}") for i in range(n)], stepLerpSpeed=2.5)]),
+                                         middlePoints=[ref(f"between{i}") for i in range(n)], stepLerpSpeed=5)]),
         menu_canvas(),
         *survivors(),
         sound_effects(),

@@ -123,6 +123,29 @@ def car_change():
     return buffer
 
 
+def ambient(seconds=12.0, rate=22050, seed=11):
+    """Outdoors: wind rising and falling through a slow low-pass, now and then a bird's two chirps.
+    Starts and ends quietly in the same place, so that it loops without a click."""
+    rng = random.Random(seed)
+    count = int(seconds * rate)
+    samples = [0.0] * count
+    smoothed = 0.0
+    for i in range(count):
+        t = i / rate
+        gust = 0.55 + 0.45 * math.sin(2 * math.pi * t / seconds) * math.sin(2 * math.pi * 3 * t / seconds)
+        smoothed += (0.01 + 0.03 * gust) * (rng.uniform(-1.0, 1.0) - smoothed)
+        samples[i] = 0.5 * smoothed * 4.0
+    for start in (1.3, 4.1, 7.6, 9.9):
+        pitch = rng.uniform(2600.0, 3400.0)
+        tone(samples, rate, start, 0.09, pitch, 0.05, partials=(1.0, 0.2))
+        tone(samples, rate, start + 0.14, 0.07, pitch * 1.12, 0.04, partials=(1.0, 0.2))
+    fade = int(0.5 * rate)
+    for i in range(fade):
+        samples[i] *= i / fade
+        samples[count - 1 - i] *= i / fade
+    return samples
+
+
 def music():
     """Four bars at 120 beats a minute (8 s) that loop without a seam: C, Am, F, G."""
     beat = 0.5
@@ -225,6 +248,7 @@ def main():
     for name, figures in ENGINES.items():
         write_wav(folder / f"engine_{name}.wav", engine(**figures), EFFECT_RATE)
     write_wav(folder / "music.wav", music(), MUSIC_RATE)
+    write_wav(folder / "ambient.wav", ambient(rate=MUSIC_RATE), MUSIC_RATE)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ import sys
 from pathlib import Path
 
 from free_roam_scene import item_icons, job_panels, job_positions, write_item_icons
+from screen_overlay import overlay, write_vignette
 from scene_json import comp, mesh, obj, ref, write_scene
 from world_layout import Layout
 from world_stations import stations
@@ -99,6 +100,15 @@ def scene_objects(layout):
         save_warning(),
         *survivors(),
         sound_effects(),
+        overlay(),
+        # The settings page's choices, applied when the scene starts.
+        obj("Settings Loader", ident="settingsLoader", components=[
+            comp("AudioSource", clip="sounds/ambient.wav", loop=True, playOnAwake=False),
+            comp("SettingsLoader", AmbiantSound=ref("settingsLoader"), overlay=ref("screenOverlay"),
+                 mainCamera=ref("camera")),
+        ]),
+        obj("Frame Rate", components=[comp("ShowFPS")]),
+        obj("Debug Log", components=[comp("Debuger", guiMode=False)]),
         obj("GameController", ident="controller", tag="GameController", components=[
             comp("GameScript", followCamera=ref("camera"), hintText=ref("ui/MainUI/HintText"),
                  descriptionText=ref("ui/MainUI/DescriptionText"), checkpointPopup=ref("ui/MainUI/CheckpointPopup"),
@@ -117,6 +127,7 @@ def scene_objects(layout):
 def main():
     assets = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets"
     write_item_icons(assets)
+    write_vignette(assets)
     write_scene(assets / "scenes/StartingScene.json", scene_objects(Layout()))
 
 

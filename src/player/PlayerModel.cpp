@@ -3,6 +3,7 @@
 #include "gamecore/GameCore.hpp"
 #include "platform/store/PreferenceStore.hpp"
 #include "player/GameSettings.hpp"
+#include "player/Settings.hpp"
 #include "services/NativeController.hpp"
 
 #include <algorithm>
@@ -75,6 +76,9 @@ PlayerModel::PlayerModel() {
     store.setInt("player_first_run", 1);
     GameSettings::setControlType(GameSettings::controlType::LRButtons);
     GameSettings::setSpeedUnits(GameSettings::speedUnits::KMH);
+    // A new player sees the world in its haze and hears it, until the settings page says otherwise.
+    store.setInt("Fog", Settings::on);
+    store.setInt("AmbientSound", Settings::on);
     NativeController::trackEvent("Install");
 }
 

@@ -29,6 +29,11 @@ void MissionsDisplay::start() {
         tile.setActive(true);
         missions.emplace_back(mission);
     }
+    // As tall as its rows, so that a scroll view around it reaches the last one.
+    if (auto* own = getComponent<ui::RectTransform>()) {
+        const int rows = (count + columns - 1) / columns;
+        own->setSizeDelta({own->sizeDelta().x, static_cast<float>(rows) * cellSize.y});
+    }
 }
 
 } // namespace hb

@@ -9,7 +9,8 @@
 namespace hb {
 
 // The mission map's tile list: one copy of the template tile per catalogue level, in level order,
-// laid out in rows of `columns` tiles from the top left of its own rectangle.
+// laid out in rows of `columns` tiles from the top left of its own rectangle, which then takes the
+// height of the rows.
 class MissionsDisplay : public Behaviour {
     HB_BEHAVIOUR(MissionsDisplay, Behaviour)
 

@@ -71,7 +71,7 @@ TEST(MenuTour, BackKeysGoOnePageBackAndQuittingFromTheHomePageAsksFirst) {
     EXPECT_EQ(report["errors"], 0) << tour.run.output;
     EXPECT_LT(report["realTime"].get<double>(), 10.0) << "quit by the dialog, long before the last step";
     EXPECT_EQ(report["scene"], "Menu");
-    EXPECT_EQ(report["store"]["Fog"], 3);
+    EXPECT_EQ(report["store"]["Overlay"], 3);
     EXPECT_EQ(report["store"]["ControlType"], "SWheel");
 }
 

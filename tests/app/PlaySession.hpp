@@ -124,6 +124,9 @@ public:
         });
     }
 
+    // Loads the menu as the game starts in it, and runs frames until it is up.
+    bool openMenu() { return scenes.loadSceneAsync("Menu") != nullptr && untilTheMenu(); }
+
     // Frames until the menu scene runs: its controller has started and no level scene is left.
     bool untilTheMenu() {
         return framesUntil([] { return MenuUI::instance() != nullptr && GameScript::instance() == nullptr; });

@@ -29,6 +29,8 @@ TEST(PlayerModel, FreshInstallStoresTheFirstRunDefaultsAndSendsInstallOnce) {
     EXPECT_EQ(run.store().getInt("player_first_run"), 1);
     EXPECT_EQ(run.store().getString("ControlType"), "LRButtons");
     EXPECT_EQ(run.store().getString("SpeedUnits"), "KMH");
+    EXPECT_EQ(run.store().getInt("Fog"), 3);
+    EXPECT_EQ(run.store().getInt("AmbientSound"), 3);
     EXPECT_EQ(analyticsNames(), std::vector<std::string>{"Install"});
     EXPECT_TRUE(logged("analytics: Install"));
     EXPECT_EQ(player.money(), 50000);
