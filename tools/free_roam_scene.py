@@ -1,6 +1,8 @@
 """The free-roam parts of the driving scene: the job stations under "JobPositions", the job-station
 panel, the contract page with its job list, and the cargo icons."""
 
+import math
+
 from png_writer import write_png
 from scene_json import comp, mesh, obj, ref
 from world_layout import ROAD_WIDTH
@@ -47,6 +49,41 @@ def station_object(station):
 
 def job_positions(stations):
     return obj("JobPositions", children=[station_object(s) for s in stations])
+
+
+# ---------------------------------------------------------------- section streaming
+
+def loader(name, point, next_point, height, load="", unload=""):
+    (x, z), (nx, nz) = point, next_point
+    yaw = math.degrees(math.atan2(nx - x, nz - z))
+    return obj(name, position=(x, height, z), rotation=(0, yaw, 0), components=[
+        comp("BoxCollider", isTrigger=True, center=[0, 3.0, 0], size=[ROAD_WIDTH + 8.0, 8.0, 3.0]),
+        comp("AdditiveSceneLoader", SceneToLoad=load, SceneToUnload=unload)])
+
+
+def section_loaders(layout):
+    """Volumes across the roads that stream the sections. The town loads where the road to it leaves
+    the loop (laps of the loop never load it); deep in the town the mountains go (a pair: driving east
+    the second unloads, driving back the first loads them again in time); the loop's far west side lets
+    the town go."""
+    loop, road = layout.loop, layout.east_road
+    n = len(loop) - 1
+
+    def on_loop(i):
+        i %= n
+        return loop[i], loop[i + 1], layout.loop_heights[i]
+
+    def on_road(x):
+        i = min(range(len(road.points) - 1), key=lambda k: abs(road.points[k][0] - x))
+        return road.points[i], road.points[i + 1], road.heights[i]
+
+    west = min(range(n), key=lambda i: loop[i][0])
+    return obj("Section Loaders", children=[
+        loader("Town Ahead", *on_road(road.points[3][0]), load="Town"),
+        loader("Mountains Again", *on_road(690.0), load="Mountains"),
+        loader("Mountains Behind", *on_road(712.0), unload="Mountains"),
+        loader("Town Behind", *on_loop(west), unload="Town"),
+    ])
 
 
 # ---------------------------------------------------------------- panels

@@ -9,7 +9,7 @@ Usage: tools/make_starting_scene.py [ASSETS_FOLDER]
 import sys
 from pathlib import Path
 
-from free_roam_scene import item_icons, job_panels, job_positions, write_item_icons
+from free_roam_scene import item_icons, job_panels, job_positions, section_loaders, write_item_icons
 from screen_overlay import overlay, write_vignette
 from scene_json import comp, mesh, obj, ref, write_scene
 from world_layout import Layout
@@ -94,7 +94,8 @@ def scene_objects(layout):
         camera(),
         world_look(),
         obj("Missions", instance="Missions"),
-        job_positions(stations(layout)),
+        job_positions(stations(layout, layout.east_road.heights[-1])),
+        section_loaders(layout),
         obj("GameUI", ident="ui", instance="UI/GameUI"),
         job_panels(),
         save_warning(),

@@ -14,7 +14,9 @@ from pathlib import Path
 from scene_json import comp, material, mesh, obj, write_scene
 from world_layout import ROAD_SHOULDER, ROAD_WIDTH, Layout, river_z
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_road, write_water_depth
+from world_roads import Way
 from world_terrain import CELL, HALF, WATER_LEVEL
+from world_town import border_split
 
 BARK = (0.42, 0.31, 0.22, 1.0)
 PINE_NEEDLES = (0.22, 0.36, 0.2, 1.0)
@@ -50,6 +52,13 @@ def road_object(way):
              material=material((1, 1, 1, 1), "textures/road/asphalt.png")),
         comp("MeshCollider", friction=1.0),
     ])
+
+
+def east_road_object(way):
+    """The part of the road to the town that lies in this section."""
+    west, _ = border_split(way, HALF)
+    return road_object(Way(way.name, [(x, z) for x, _, z in west], [h for _, h, _ in west], way.width,
+                           way.shoulder, way.drop, paved=True))
 
 
 def river_objects():
@@ -96,7 +105,7 @@ def rock(x, y, z, size, yaw, kind):
 
 
 def mountains(layout):
-    objects = [terrain_object(layout), road_object(layout.ways[0])]
+    objects = [terrain_object(layout), road_object(layout.ways[0]), east_road_object(layout.east_road)]
     objects += river_objects()
     objects.append(obj("Trees", children=[tree(*t) for t in layout.trees]))
     objects.append(obj("Rocks", children=[rock(*r) for r in layout.rocks]))

@@ -4,6 +4,7 @@ tracks that leave it and join it again, the river, trees and rocks; and the grou
 import math
 import random
 
+from world_east_road import east_road
 from world_roads import Way, cut, pin_ends
 from world_terrain import (CELL, HALF, RIVER_BED, Terrain, chaikin, limit_grade, resample, smooth_profile,
                            smoothstep)
@@ -72,7 +73,10 @@ class Layout:
             track.heights = limit_grade(track.heights, ROAD_SPACING, 0.16, pinned={0, len(points) - 1})
             self.tracks.append(points)
             tracks.append(track)
-        self.ways = [road] + tracks
+        # The road on east into the town: its own section meets this one at the border.
+        self.east_road = east_road(self.loop)
+        pin_ends(self.east_road, road)
+        self.ways = [road] + tracks + [self.east_road]
         self.way_distance = cut(self.terrain, self.ways, skip=lambda x, z: self._river_distance(x, z) < BRIDGED)
         self.track_heights = [track.heights for track in tracks]
         self.trees, self.rocks = self._scatter()

@@ -24,12 +24,21 @@ MOUNTAIN_STATIONS = [
 ]
 
 
+# Name, place on a street of the town and the street's direction (degrees).
+TOWN_STATIONS = [
+    ("Town Market", (1000.0, 230.0), 0.0),
+    ("Warehouse", (1150.0, 80.0), 90.0),
+    ("Town Hall", (900.0, 330.0), 0.0),
+]
+TOWN_DETOUR = 1.4  # road length over straight distance, for the hauls to and from the town
+
+
 @dataclass
 class Station:
     name: str
     position: tuple     # on the road surface
     yaw: float          # degrees, along the road
-    along: float        # metres along the loop from its start
+    along: float        # metres along the loop from its start; none off the loop
     jobs: list = field(default_factory=list)
 
     @property
@@ -45,6 +54,8 @@ def loop_lengths(points):
 
 
 def road_distance(a, b, loop_length):
+    if a.along is None or b.along is None:
+        return TOWN_DETOUR * math.dist(a.position[::2], b.position[::2])
     d = abs(a.along - b.along)
     return min(d, loop_length - d)
 
@@ -61,29 +72,43 @@ def stations_on_loop(layout):
     return stations, total
 
 
-def add_jobs(stations, loop_length):
-    """Two to four jobs per station, each to another station, of different cargo kinds."""
+def stations_in_town(level):
+    return [Station(name, (x, level, z), yaw, None) for name, (x, z), yaw in TOWN_STATIONS]
+
+
+def add_jobs(stations, loop_length, town):
+    """Two to four jobs per station, each to another station, of different cargo kinds; the station
+    by the road to the town sends its first job there, and the town's go back to the mountains."""
     count = len(stations)
     for n, station in enumerate(stations):
-        others = [stations[(n + k) % count] for k in (1, count - 1, 2, 3)]
-        for k, destination in enumerate(others[:2 + n % 3]):
-            kind = CARGO[(n + k) % len(CARGO)]
-            distance = road_distance(station, destination, loop_length)
-            reward = int(round(600 + distance * 2.4, -1))
-            needs_trailer = distance >= TRAILER_DISTANCE
-            station.jobs.append({
-                "title": "%s to %s" % (CARGO_WORDS[kind].capitalize(), destination.name),
-                "cost": int(round(reward * 0.3, -1)),
-                "reward": reward,
-                "itemId": CARGO.index(kind),
-                "destination": {"ref": destination.ident},
-                "item": kind,
-                "hintMessage": "Bring the %s to %s" % (CARGO_WORDS[kind], destination.name),
-                "needsTrailer": needs_trailer,
-            })
+        others = [stations[(n + k) % count] for k in (1, count - 1, 2, 3)][:2 + n % 3]
+        if station.name == "River Farm":
+            others.insert(0, town[0])
+        add_station_jobs(station, others, n, loop_length)
+    for n, station in enumerate(town):
+        others = [town[(n + 1) % len(town)], stations[2], stations[(n + 3) % count]]
+        add_station_jobs(station, others, count + n, loop_length)
 
 
-def stations(layout):
+def add_station_jobs(station, destinations, number, loop_length):
+    for k, destination in enumerate(destinations):
+        kind = CARGO[(number + k) % len(CARGO)]
+        distance = road_distance(station, destination, loop_length)
+        reward = int(round(600 + distance * 2.4, -1))
+        station.jobs.append({
+            "title": "%s to %s" % (CARGO_WORDS[kind].capitalize(), destination.name),
+            "cost": int(round(reward * 0.3, -1)),
+            "reward": reward,
+            "itemId": CARGO.index(kind),
+            "destination": {"ref": destination.ident},
+            "item": kind,
+            "hintMessage": "Bring the %s to %s" % (CARGO_WORDS[kind], destination.name),
+            "needsTrailer": distance >= TRAILER_DISTANCE,
+        })
+
+
+def stations(layout, town_level):
     placed, loop_length = stations_on_loop(layout)
-    add_jobs(placed, loop_length)
-    return placed
+    town = stations_in_town(town_level)
+    add_jobs(placed, loop_length, town)
+    return placed + town

@@ -41,7 +41,9 @@ void AutopilotSystem::runErrands(Vec3 truckPosition) {
         driver_.setGoal(GameManager::instance().goalPosition);
         return;
     }
-    if (!routedTo_ || glm::length(*goal - *routedTo_) > 1.0f) {
+    const std::size_t sections = World::current().scenes().size();
+    if (!routedTo_ || glm::length(*goal - *routedTo_) > 1.0f || sections != sectionsRouted_) {
+        sectionsRouted_ = sections;
         std::vector<Vec3> way = RoadGraph::ofLoadedRoads().route(truckPosition, *goal);
         way.push_back(*goal);
         driver_.setRoute(std::move(way));

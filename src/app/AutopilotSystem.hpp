@@ -23,13 +23,15 @@ public:
 
 private:
     void follow(TruckController& truck);
-    // In free roam: the way along the roads to the errand's goal, worked out again when the goal moves.
+    // In free roam: the way along the roads to the errand's goal, worked out again when the goal moves
+    // or a section comes or goes.
     void runErrands(Vec3 truckPosition);
     static void steerToward(float steer);
 
     AutopilotDriver driver_;
     AutopilotJobs jobs_;
     std::optional<Vec3> routedTo_;
+    std::size_t sectionsRouted_ = 0;
     Handle<TruckController> truck_;
     Handle<AutopilotRoute> route_;
 };

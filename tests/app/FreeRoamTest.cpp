@@ -1,11 +1,13 @@
 // Free roam played end to end in one process by the autopilot, as a player plays it: from a fresh
-// install into a station, a job taken, driven and delivered, the next one taken and broken off by a
-// restart, and the truck back where it was.
+// install into a station, a job taken, driven and delivered; jobs on into the town, whose section
+// streams in while the mountains' goes; the next one taken and broken off by a restart, and the truck
+// back where it was with the same sections.
 #include "PlaySession.hpp"
 #include "objectives/JobPositionScript.hpp"
 #include "platform/core/World.hpp"
 #include "vehicle/TruckController.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ std::vector<std::string> loadedScenes(World& world) {
     return names;
 }
 
-TEST(FreeRoam, TheAutopilotDeliversAJobForItsRewardTimesTheShareKeptAndARestartBreaksOffTheNext) {
+TEST(FreeRoam, TheAutopilotDeliversJobsIntoTheNextSectionAndARestartBreaksOffTheNext) {
     PlaySession session(true);
     app::Options options;
     options.freeRoam = true;
@@ -50,6 +52,17 @@ TEST(FreeRoam, TheAutopilotDeliversAJobForItsRewardTimesTheShareKeptAndARestartB
     const int paid = static_cast<int>(std::floor(static_cast<float>(job.reward) * share));
     EXPECT_EQ(PlayerModel::instance().money(), moneyAtStart - job.cost + paid);
 
+    // The jobs lead on into the town: its section streams in and the mountains behind go.
+    const auto contains = [&](const char* name) {
+        const std::vector<std::string> names = loadedScenes(session.run.world);
+        return std::ranges::find(names, name) != names.end();
+    };
+    ASSERT_TRUE(session.framesUntil([&] { return contains("Town") && !contains("Mountains"); }, 600.0));
+    ASSERT_TRUE(session.framesUntil([&] { return !game.isJobStarted; }, 240.0));
+    ASSERT_TRUE(game.currentJobPosition);
+    EXPECT_GT(game.currentJobPosition->transform().position().x, 512.0f) << "delivered in the town";
+    EXPECT_FALSE(game.isGameFinished) << game.failureReason;
+
     ASSERT_TRUE(session.framesUntil([&] { return game.isJobStarted; })) << "the next job, taken there";
     session.seconds(5);
     const std::vector<std::string> scenesBefore = loadedScenes(session.run.world);
@@ -58,14 +71,19 @@ TEST(FreeRoam, TheAutopilotDeliversAJobForItsRewardTimesTheShareKeptAndARestartB
     const Vec3 saved = PlayerModel::instance().getLastPosition(Vec3(0));
     EXPECT_LT(glm::length(GameScript::instance()->vehicle->transform().position() - saved), 1.0f)
         << "the truck resumes where it was saved";
-    session.seconds(1.5);
     EXPECT_FALSE(game.isJobStarted);
     EXPECT_FALSE(game.currentJob.has_value()) << "the restart broke off the job";
     EXPECT_EQ(GameScript::instance()->currentVehicleController->cargo().currentItems(), nullptr);
     for (const Handle<JobStation>& station : GameScript::instance()->jobPositions) {
         EXPECT_TRUE(dynamic_cast<JobPositionScript&>(*station).isActive()) << station->gameObject().name();
     }
-    EXPECT_EQ(loadedScenes(session.run.world), scenesBefore);
+    const auto sameSections = [&] {
+        std::vector<std::string> now = loadedScenes(session.run.world), before = scenesBefore;
+        std::ranges::sort(now);
+        std::ranges::sort(before);
+        return now == before;
+    };
+    EXPECT_TRUE(session.framesUntil(sameSections, 10.0)) << "the same sections load again";
 }
 
 } // namespace

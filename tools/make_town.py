@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Generates the "Town" section east of the mountains (height map, ground colour map, the road in,
+the streets, houses, street lamps and the river running on).
+
+Fixed seeds, so running it again gives the same files. Usage: tools/make_town.py [ASSETS_FOLDER]
+"""
+
+import math
+import sys
+from pathlib import Path
+
+from make_world import DEEP_WATER, road_object
+from scene_json import comp, material, mesh, obj, write_scene
+from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_water_depth
+from world_roads import Way
+from world_layout import river_z
+from world_terrain import CELL, HALF, WATER_LEVEL
+from world_town import ORIGIN, TownLayout, border_split
+
+LAMP_POST = (0.25, 0.27, 0.3, 1.0)
+LAMP_GLOW = (1.0, 0.86, 0.55, 1.0)
+ROOF = (0.32, 0.3, 0.3, 1.0)
+WINDOW = (0.16, 0.2, 0.26, 1.0)
+RIVER_SIZE = (2 * HALF, 150.0)
+RIVER_CENTRE = (ORIGIN[0], -140.0)
+
+
+def terrain_object(layout):
+    t = layout.terrain
+    return obj("Terrain", position=(t.x0, 0.0, t.z0), layer="Terrain", components=[
+        comp("TerrainSection", heightMap="terrain/Town.r16", columns=t.samples, rows=t.samples, cellSize=CELL,
+             minHeight=HEIGHT_MIN, heightRange=HEIGHT_RANGE),
+        comp("TerrainRenderer", material=dict(material((1, 1, 1, 1), "textures/terrain/Town.png"), shader="Terrain")),
+        comp("HeightFieldCollider", friction=0.9),
+    ])
+
+
+def river_objects():
+    objects = [obj("River Surface", position=(RIVER_CENTRE[0], WATER_LEVEL, RIVER_CENTRE[1]), layer="Water",
+                   components=[comp("MeshRenderer", shape="Plane", size=[RIVER_SIZE[0], 1, RIVER_SIZE[1]],
+                                    castShadows=False,
+                                    material=dict(material(DEEP_WATER, "textures/water/Town-depth.png",
+                                                           blend="Alpha"), shader="Water"))])]
+    volumes = []
+    x_start = int(ORIGIN[0] - HALF)
+    for x in range(x_start, x_start + int(2 * HALF), 32):
+        z = river_z(x + 16)
+        angle = math.degrees(math.atan2(river_z(x + 32) - river_z(x), 32.0))
+        volumes.append(obj("Water Volume", position=(x + 16, WATER_LEVEL - 1.0, z), rotation=(0, -angle, 0),
+                           layer="Water", components=[
+                               comp("BoxCollider", isTrigger=True, size=[34, 3.0, 22]), comp("WaterScript")]))
+    objects.append(obj("Water Volumes", children=volumes))
+    return objects
+
+
+def east_road_object(way):
+    """The part of the road in from the mountains that lies in this section."""
+    _, east = border_split(way, ORIGIN[0] - HALF)
+    return road_object(Way(way.name, [(x, z) for x, _, z in east], [h for _, h, _ in east], way.width,
+                           way.shoulder, way.drop, paved=True))
+
+
+def building(n, x, y, z, width, depth, height, yaw, colour):
+    return obj("House %d" % n, position=(x, y, z), rotation=(0, yaw, 0), children=[
+        obj("Walls", position=(0, height / 2, 0), components=[
+            mesh("Box", (width, height, depth), colour), comp("BoxCollider", size=[width, height, depth])]),
+        obj("Roof", position=(0, height + 0.3, 0), components=[mesh("Box", (width + 0.4, 0.6, depth + 0.4), ROOF)]),
+        obj("Windows", position=(0, height * 0.55, -depth / 2 - 0.05), components=[
+            mesh("Box", (width * 0.8, height * 0.6, 0.1), WINDOW, shadows=False)]),
+        obj("Door", position=(0, 1.2, -depth / 2 - 0.06), components=[
+            mesh("Box", (1.6, 2.4, 0.1), (0.3, 0.2, 0.14, 1), shadows=False)]),
+    ])
+
+
+def lamp(n, x, y, z, yaw):
+    head = [mesh("Box", (0.5, 0.25, 0.9), LAMP_GLOW, shadows=False, emission=LAMP_GLOW[:3])]
+    if n % 3 == 0:
+        head.append(comp("Light", lightType="Point", color=list(LAMP_GLOW), intensity=1.6, range=22))
+    return obj("Street Lamp %d" % n, position=(x, y, z), rotation=(0, yaw, 0), children=[
+        obj("Post", position=(0, 3.0, 0), components=[
+            mesh("Cylinder", (0.22, 6.0, 0.22), LAMP_POST), comp("CapsuleCollider", radius=0.15, height=6.0)]),
+        obj("Arm", position=(0, 6.0, 0.6), components=[mesh("Box", (0.12, 0.12, 1.4), LAMP_POST)]),
+        obj("Head", position=(0, 5.85, 1.25), components=head),
+    ])
+
+
+def town(layout):
+    objects = [terrain_object(layout), east_road_object(layout.east_road)]
+    objects += [road_object(street) for street in layout.streets]
+    objects += river_objects()
+    objects.append(obj("Houses", children=[building(n, *b) for n, b in enumerate(layout.buildings)]))
+    objects.append(obj("Street Lamps", children=[lamp(n, *l) for n, l in enumerate(layout.lamps)]))
+    return objects
+
+
+def main():
+    assets = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets"
+    for folder in ("terrain", "scenes", "textures/terrain", "textures/water"):
+        (assets / folder).mkdir(parents=True, exist_ok=True)
+    layout = TownLayout()
+    write_heights(assets / "terrain/Town.r16", layout.terrain)
+    write_ground(assets / "textures/terrain/Town.png", layout)
+    write_water_depth(assets / "textures/water/Town-depth.png", layout.terrain, RIVER_CENTRE, RIVER_SIZE)
+    write_scene(assets / "scenes/Town.json", town(layout))
+
+
+if __name__ == "__main__":
+    main()

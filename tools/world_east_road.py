@@ -1,0 +1,45 @@
+"""The road from the mountain loop east into the town, across the border of the two sections.
+
+Its heights come from the terrain's own functions of world coordinates, so both sections cut the same
+road into their ground and meet at the border without a step.
+"""
+
+import math
+
+from world_roads import Way
+from world_terrain import CELL, Terrain, chaikin, limit_grade, resample, smooth_profile
+
+SEED = 7               # the world's terrain seed
+WIDTH = 9.0
+SHOULDER = 1.5
+DROP = 0.12
+SPACING = 4.0
+# From the loop's east side (its first corner is put on the loop) to the town's south-west corner.
+CORNERS = [(385.0, 40.0), (450.0, 46.0), (540.0, 40.0), (640.0, 62.0), (730.0, 80.0), (800.0, 80.0)]
+
+
+def nearest_on_line(points, x, z):
+    best, best_point = float("inf"), points[0]
+    for (ax, az), (bx, bz) in zip(points, points[1:]):
+        dx, dz = bx - ax, bz - az
+        length_sq = dx * dx + dz * dz
+        t = 0.0 if length_sq == 0 else max(0.0, min(1.0, ((x - ax) * dx + (z - az) * dz) / length_sq))
+        px, pz = ax + t * dx, az + t * dz
+        d = math.hypot(x - px, z - pz)
+        if d < best:
+            best, best_point = d, (px, pz)
+    return best_point
+
+
+def east_road(loop):
+    """The road as a way; `loop` is the mountain loop's centre line."""
+    corners = list(CORNERS)
+    corners[0] = nearest_on_line(loop, *corners[0])
+    points = resample(chaikin(corners, 3), SPACING)
+    xs, zs = [x for x, _ in points], [z for _, z in points]
+    x0, z0 = math.floor(min(xs) / CELL) * CELL - CELL, math.floor(min(zs) / CELL) * CELL - CELL
+    samples = int(max(max(xs) - x0, max(zs) - z0) / CELL) + 3
+    ground = Terrain(SEED, x0, z0, samples)
+    heights = smooth_profile([ground.height(x, z) for x, z in points], 21, 3)
+    heights = limit_grade(heights, SPACING, 0.06)
+    return Way("East Road", points, heights, WIDTH, SHOULDER, DROP, paved=True)
