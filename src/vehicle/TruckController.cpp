@@ -144,12 +144,22 @@ void TruckController::Engine() {
             wheel->motorTorque = 0.0f;
             wheel->brakeTorque = braking ? frontBrake : 0.0f;
         } else {
-            wheel->motorTorque =
-                braking ? 0.0f : gearbox.drivenWheelTorque(base, inputs_.throttle, reversing);
+            wheel->motorTorque = braking ? 0.0f
+                                         : gearbox.drivenWheelTorque(base, inputs_.throttle, reversing) *
+                                               reverseTorqueShare(toMilesPerHour(speed));
             wheel->brakeTorque = 0.0f;
         }
     }
     CalculateRevs();
+}
+
+// Full pull up to 80 % of the reverse limit, none at the limit, so the truck settles just below it.
+float TruckController::reverseTorqueShare(MilesPerHour speed) const {
+    if (!reversing || inputs_.throttle >= 0.0f) {
+        return 1.0f;
+    }
+    const float fadeStart = 0.8f * MaxReverseSpeed.value;
+    return 1.0f - math::inverseLerp(fadeStart, MaxReverseSpeed.value, speed.value);
 }
 
 void TruckController::CalculateRevs() {

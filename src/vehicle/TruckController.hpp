@@ -56,7 +56,9 @@ public:
     HB_FIELD(float, cameraDistance, 0, Unit{"m"});
     HB_FIELD(float, cameraDistanceTrailer, 0, Unit{"m"});
     HB_FIELD(MilesPerHour, MaxSpeed, MilesPerHour{140},
-             Range{1, 400});                         // the speed limit and the gear bands' scale
+             Range{1, 400}); // the speed limit and the gear bands' scale
+    HB_FIELD(MilesPerHour, MaxReverseSpeed, MilesPerHour{8},
+             Range{1, 100}); // backwards a truck crawls: the motor lets go towards this speed
     HB_FIELD(Handle<AudioSource>, reverseAlram, {}); // the touch adapter takes it over
     HB_FIELD(Handle<Transform>, centerOfMass, {});   // its local position becomes the body's centre of mass
     HB_FIELDS_OF(engine.tuning);
@@ -120,6 +122,8 @@ private:
     void setEngineVolume(float volume);
     void playGearChange();
     TrailerController* activeTrailer() const;
+    // The share of the motor's torque left at this speed: all of it except when reversing near the limit.
+    float reverseTorqueShare(MilesPerHour speed) const;
 
     Handle<Rigidbody> rigid;
     Handle<TruckSound> audioTruck;

@@ -50,6 +50,18 @@ TEST_F(DrivingKeys, SpaceBrakesTheTruckWhileTheGasIsHeld) {
     EXPECT_EQ(InputManager::controls().handBrake, 0.0f) << "let go with the key";
 }
 
+TEST_F(DrivingKeys, SHeldForHalfAMinuteReversesNoFasterThanTheTrucksLimit) {
+    session.holdKey("S", true);
+    float fastest = 0;
+    for (int frame = 0; frame < static_cast<int>(30 / PlaySession::frameTime); ++frame) {
+        session.frames(1);
+        fastest = std::max(fastest, speed());
+    }
+    EXPECT_TRUE(truck().reversing);
+    EXPECT_LE(fastest, truck().MaxReverseSpeed.value);
+    EXPECT_GT(fastest, 0.6f * truck().MaxReverseSpeed.value) << "it does reverse";
+}
+
 TEST_F(DrivingKeys, HSoundsTheHornWhileHeld) {
     const Horn* horn = GameScript::instance()->getComponent<Horn>();
     ASSERT_NE(horn, nullptr);
