@@ -16,6 +16,7 @@
 #include "ui/StateSwitcher.hpp"
 #include "ui/TransformExtensions.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace hb::test {
@@ -136,11 +137,13 @@ TEST_F(GameUIData, ControlsSitOnTheSafeEdgesWithLargeTargetsOnEveryScreen) {
         for (int i = 0; i < 40; ++i) {
             run.world.frame(0.02f);
         }
-        for (Vec2 screen : {Vec2(1280, 720), Vec2(2400, 1080), Vec2(2048, 1536), Vec2(1920, 1080)}) {
+        for (Vec2 screen :
+             {Vec2(1280, 720), Vec2(2400, 1080), Vec2(2048, 1536), Vec2(1920, 1080), Vec2(1080, 1920)}) {
             SCOPED_TRACE(testing::Message()
                          << GameSettings::nameOf(type) << " " << screen.x << "x" << screen.y);
             showOn(screen);
-            const float unit = screen.y / 720; // canvas units follow the height
+            // Canvas units keep the whole 1280 x 720 layout on the screen.
+            const float unit = std::min(screen.x / 1280, screen.y / 720);
             const std::vector<GameObject*> controls = touchControls();
             ASSERT_GE(controls.size(), 8u);
             for (std::size_t i = 0; i < controls.size(); ++i) {
