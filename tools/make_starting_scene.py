@@ -119,6 +119,7 @@ def scene_objects(layout):
             comp("Horn", hornSound="sounds/horn.wav", airBrakeSound="sounds/air_brake.wav"),
             comp("InputManager", steeringWheel=ref("ui/MainUI/SteeringWheelControl/SteeringWheel")),
             comp("AdditiveSceneManager"),
+            comp("RoadRescue"),
             comp("BestTimeStore"),
             comp("PerformanceUtilScript"),
         ]),
