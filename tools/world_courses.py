@@ -36,6 +36,15 @@ def track(layout, number, reverse=False):
     return points[::-1] if reverse else points
 
 
+def joined(*parts):
+    """One route along the parts in turn (each starts where the last one ended: a track leaves the loop
+    at one of its points)."""
+    route = list(parts[0])
+    for part in parts[1:]:
+        route += part[1:] if math.dist(route[-1], part[0]) < 1.0 else part
+    return route
+
+
 def every(route, metres, skip_start=40.0, skip_end=30.0):
     """Indices of points spaced about `metres` apart, away from the ends."""
     out, walked, last = [], 0.0, -1e9
@@ -84,7 +93,7 @@ def courses(layout: Layout):
         Course(loop_part(layout, 150, 300), cruise=11.0),
         chain(loop_part(layout, 400, 600), 90, 11.0),
         gates(hills, 120, 7.0),
-        gates(loop_part(layout, 420, 570), 180, 9.0),
+        gates(joined(loop_part(layout, 470, 580), track(layout, 1, reverse=True)), 180, 8.0),
         gates(loop_part(layout, 250, 450), 200, 9.0),
         Course(loop_part(layout, 10, 250), cruise=10.0),
         Course(loop_part(layout, 20, 570), cruise=11.0),
@@ -92,7 +101,7 @@ def courses(layout: Layout):
         gates(loop_part(layout, 300, 570)[::-1], 250, 9.0),
         chain(loop_part(layout, 190, 450), 90, 12.0),
         gates(track(layout, 1, reverse=True), 90, 7.0),
-        Course(loop_part(layout, 300, 450), cruise=10.0),
+        Course(joined(loop_part(layout, 200, 283), track(layout, 0, reverse=True)), cruise=9.0),
         gates(loop_part(layout, 0, 300), 250, 8.0),
         chain(loop_part(layout, 20, 570), 140, 10.0),
     ]
