@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/render/MeshLibrary.hpp"
+#include "platform/render/internal/MeshLibrary.hpp"
 
 namespace hb {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/WallClock.hpp"
 #include "platform/render/QualitySettings.hpp"
-#include "platform/render/Screenshot.hpp"
+#include "platform/render/internal/Screenshot.hpp"
 
 #include <SDL.h>
 

@@ -4,7 +4,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/MeshCache.hpp"
-#include "platform/render/TerrainMesh.hpp"
+#include "platform/render/internal/TerrainMesh.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/render/MeshBuilder.hpp"
+#include "platform/render/internal/MeshBuilder.hpp"
 
 #include "platform/core/Log.hpp"
 

@@ -3,7 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/AssetFolder.hpp"
-#include "platform/render/GltfModel.hpp"
+#include "platform/render/internal/GltfModel.hpp"
 #include "support/TempDir.hpp"
 
 #include <cstring>

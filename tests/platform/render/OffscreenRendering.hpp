@@ -3,10 +3,10 @@
 #include "platform/core/Log.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
-#include "platform/render/MeshBuilder.hpp"
 #include "platform/render/Renderer.hpp"
-#include "platform/render/Screenshot.hpp"
 #include "platform/render/Window.hpp"
+#include "platform/render/internal/MeshBuilder.hpp"
+#include "platform/render/internal/Screenshot.hpp"
 
 #include <algorithm>
 #include <deque>

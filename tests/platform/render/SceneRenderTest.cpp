@@ -1,6 +1,6 @@
 #include "OffscreenRendering.hpp"
 #include "platform/render/Texture.hpp"
-#include "platform/render/TextureGenerator.hpp"
+#include "platform/render/internal/TextureGenerator.hpp"
 #include "support/TempDir.hpp"
 
 #include <cstdlib>

@@ -3,9 +3,9 @@
 #include "OffscreenRendering.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
-#include "platform/render/DrawList.hpp"
 #include "platform/render/MeshCache.hpp"
-#include "platform/render/TerrainMesh.hpp"
+#include "platform/render/internal/DrawList.hpp"
+#include "platform/render/internal/TerrainMesh.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/render/TextureGenerator.hpp"
+#include "platform/render/internal/TextureGenerator.hpp"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ TEST(TextureGenerator, CheckerAlternatesCellsStartingTopLeft) {
 TEST(TextureGenerator, NoiseVariesTilesAndFollowsTheSeed) {
     const int size = 64;
     const Image noise = TextureGenerator::noise(size, 4, 3, 7, kDark, kLight);
-    int inside = 0;   // neighbouring columns inside the image
+    int inside = 0;     // neighbouring columns inside the image
     int acrossEdge = 0; // the last column next to the first, as when tiled
     int lowest = 255;
     int highest = 0;

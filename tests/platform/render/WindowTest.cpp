@@ -3,7 +3,7 @@
 #include "OffscreenRendering.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/render/Renderer.hpp"
-#include "platform/render/Screenshot.hpp"
+#include "platform/render/internal/Screenshot.hpp"
 
 #include <SDL.h>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/Frustum.hpp"
 #include "platform/render/RenderFrame.hpp"
+#include "platform/render/internal/Frustum.hpp"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/render/CameraView.hpp"
-#include "platform/render/DrawList.hpp"
 #include "platform/render/ShaderProgram.hpp"
+#include "platform/render/internal/DrawList.hpp"
 
 namespace hb {
 

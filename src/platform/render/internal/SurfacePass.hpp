@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/render/DrawList.hpp"
 #include "platform/render/RenderQuality.hpp"
 #include "platform/render/ShaderProgram.hpp"
+#include "platform/render/internal/DrawList.hpp"
 #include "platform/render/internal/FrameLighting.hpp"
 #include "platform/render/internal/SceneShading.hpp"
 

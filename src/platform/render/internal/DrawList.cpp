@@ -1,4 +1,4 @@
-#include "platform/render/DrawList.hpp"
+#include "platform/render/internal/DrawList.hpp"
 
 #include "platform/render/Mesh.hpp"
 #include "platform/render/TerrainPiece.hpp"

@@ -1,4 +1,4 @@
-#include "platform/render/GltfModel.hpp"
+#include "platform/render/internal/GltfModel.hpp"
 
 #include "platform/core/Log.hpp"
 

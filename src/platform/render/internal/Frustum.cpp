@@ -1,4 +1,4 @@
-#include "platform/render/Frustum.hpp"
+#include "platform/render/internal/Frustum.hpp"
 
 namespace hb {
 

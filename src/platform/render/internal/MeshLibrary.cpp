@@ -1,9 +1,9 @@
-#include "platform/render/MeshLibrary.hpp"
+#include "platform/render/internal/MeshLibrary.hpp"
 
 #include "platform/render/AssetFolder.hpp"
 #include "platform/render/AssetPath.hpp"
-#include "platform/render/GltfModel.hpp"
-#include "platform/render/MeshBuilder.hpp"
+#include "platform/render/internal/GltfModel.hpp"
+#include "platform/render/internal/MeshBuilder.hpp"
 
 #include <map>
 #include <string>

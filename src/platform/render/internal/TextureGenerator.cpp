@@ -1,4 +1,4 @@
-#include "platform/render/TextureGenerator.hpp"
+#include "platform/render/internal/TextureGenerator.hpp"
 
 #include <algorithm>
 #include <cmath>

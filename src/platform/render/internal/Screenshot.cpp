@@ -1,4 +1,4 @@
-#include "platform/render/Screenshot.hpp"
+#include "platform/render/internal/Screenshot.hpp"
 
 #include "platform/render/Window.hpp"
 
@@ -26,6 +26,8 @@ Image Screenshot::capture(const Window& window) {
     return image;
 }
 
-bool Screenshot::write(const Window& window, const std::string& path) { return capture(window).savePng(path); }
+bool Screenshot::write(const Window& window, const std::string& path) {
+    return capture(window).savePng(path);
+}
 
 } // namespace hb

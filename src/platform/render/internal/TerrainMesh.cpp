@@ -1,4 +1,4 @@
-#include "platform/render/TerrainMesh.hpp"
+#include "platform/render/internal/TerrainMesh.hpp"
 
 #include <algorithm>
 #include <cmath>

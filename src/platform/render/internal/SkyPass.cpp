@@ -1,4 +1,4 @@
-#include "platform/render/SkyPass.hpp"
+#include "platform/render/internal/SkyPass.hpp"
 
 #include "platform/render/Texture.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/render/WaterPass.hpp"
+#include "platform/render/internal/WaterPass.hpp"
 
 #include "platform/render/Material.hpp"
 #include "platform/render/Texture.hpp"

@@ -1,4 +1,4 @@
-#include "platform/render/ParticlePass.hpp"
+#include "platform/render/internal/ParticlePass.hpp"
 
 #include "platform/render/Texture.hpp"
 
