@@ -170,6 +170,46 @@ def job_panels():
     ], children=[station_panel(), contract_page()])
 
 
+# ---------------------------------------------------------------- mini-map
+
+MINI_WINDOW = (480, 300)        # map units the HUD shows of the picture (see make_map_pictures.py)
+MINI_PICTURE = (480 + 887, 300 + 604)
+MINI_SCALE = 0.5                # of a map unit on the canvas
+
+
+def mini_map():
+    """The mini-map at the top left beside the camera buttons: the picture scrolls in a masked
+    window, the truck's arrow and the job's destination on it."""
+    centred = dict(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 0.5], anchoredPosition=[0, 0])
+    # Under the in-game UI's canvas, so that its full-screen pages cover it.
+    return obj("MiniMap", components=[
+        comp("Canvas", sortingOrder=9, referenceResolution=[1280, 720], matchWidthOrHeight=1),
+    ], children=[
+        obj("MiniMapWindow", ident="miniMapWindow", components=[
+            comp("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[212, -28],
+                 sizeDelta=list(MINI_WINDOW)),
+            comp("Image", color=[0.2, 0.24, 0.28, 0.9], raycastTarget=True),
+            comp("Mask", showMaskGraphic=True),
+            comp("ScrollRect", content=ref("miniMapPicture"), viewport=ref("miniMapWindow"), inertia=True),
+            comp("Map", scroll=ref("miniMapWindow"), Arrow=ref("miniMapArrow"),
+                 destinationMarker=ref("miniMapDestination")),
+        ], scale=(MINI_SCALE, MINI_SCALE, 1), children=[
+            obj("MiniMapPicture", ident="miniMapPicture", components=[
+                comp("RectTransform", sizeDelta=list(MINI_PICTURE), **centred),
+                comp("Image", color=[1, 1, 1, 1], raycastTarget=False, sprite={"texture": "ui/maps/minimap.png"}),
+            ], children=[
+                obj("Destination", ident="miniMapDestination", active=False, components=[
+                    comp("RectTransform", sizeDelta=[30, 30], **centred),
+                    comp("Image", color=[1, 1, 1, 1], raycastTarget=False,
+                         sprite={"texture": "ui/maps/destination.png"})]),
+                obj("Arrow", ident="miniMapArrow", components=[
+                    comp("RectTransform", sizeDelta=[34, 34], **centred),
+                    comp("Image", color=[1, 0.6, 0.1, 1], raycastTarget=False, sprite={"texture": "ui/maps/arrow.png"})]),
+            ]),
+        ]),
+    ])
+
+
 # ---------------------------------------------------------------- cargo icons
 
 def icon_path(kind):

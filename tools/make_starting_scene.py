@@ -9,7 +9,7 @@ Usage: tools/make_starting_scene.py [ASSETS_FOLDER]
 import sys
 from pathlib import Path
 
-from free_roam_scene import item_icons, job_panels, job_positions, section_loaders, write_item_icons
+from free_roam_scene import item_icons, job_panels, job_positions, mini_map, section_loaders, write_item_icons
 from screen_overlay import overlay, write_vignette
 from scene_json import comp, mesh, obj, ref, write_scene
 from world_layout import Layout
@@ -98,6 +98,7 @@ def scene_objects(layout):
         section_loaders(layout),
         obj("GameUI", ident="ui", instance="UI/GameUI"),
         job_panels(),
+        mini_map(),
         save_warning(),
         *survivors(),
         sound_effects(),

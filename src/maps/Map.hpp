@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/ui/ScrollRect.hpp"
+
+namespace hb {
+
+// The mini-map: a scrollable map picture with the truck's arrow on it, moved every frame to the truck's
+// place and turned to its heading; centred on the arrow when shown. In a driving scene it follows the
+// live truck, elsewhere the pose saved from the last free-roam drive. It also marks the running job's
+// destination.
+class Map : public Behaviour {
+    HB_BEHAVIOUR(Map, Behaviour)
+
+public:
+    // World metres per map unit; the picture is centred on the world's origin.
+    static constexpr float metresPerUnitX = 1.79f;
+    static constexpr float metresPerUnitY = 1.8186f;
+    // How far the picture scrolls: its size less the window's, in map units.
+    static constexpr float scrollRangeX = 887.0f;
+    static constexpr float scrollRangeY = 604.0f;
+
+    HB_FIELD(Handle<GameObject>, scroll, {});
+    HB_FIELD(Handle<GameObject>, Arrow, {}); // a child of the picture; its artwork points to +z
+    // Optional, a child of the picture: shown at the running job's destination.
+    HB_FIELD(Handle<GameObject>, destinationMarker, {});
+
+    static Vec2 worldToMap(Vec3 world) { return {world.x / metresPerUnitX, world.z / metresPerUnitY}; }
+    // The marker's turn (degrees about its z) for a heading; +x gives -90.
+    static float arrowAngle(Vec3 heading);
+
+    void awake() override;
+    void onEnable() override;
+    void update() override;
+
+    void setArrowPosition();
+    void setDirection(Vec3 direction);
+    void updateScrollView();
+
+private:
+    void markDestination();
+
+    float posX_ = 0.0f;
+    float posY_ = 0.0f;
+    Handle<ui::ScrollRect> scrollRect_;
+    Vec3 lastPosition_{0.0f};
+};
+
+} // namespace hb
