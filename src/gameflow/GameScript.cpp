@@ -5,6 +5,7 @@
 #include "gamecore/GameCore.hpp"
 #include "gamecore/Registry.hpp"
 #include "gameflow/GameManager.hpp"
+#include "gameflow/GroundPlacement.hpp"
 #include "gameflow/TimerUtil.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
@@ -137,7 +138,8 @@ void GameScript::setupVehicle(Transform* spawnPositionTransform) {
     if (freeLevel() && !GameManager::instance().testDrive) {
         PlayerModel& player = PlayerModel::instance();
         position = player.getLastPosition(startPosition);
-        rotation = math::euler(player.getLastRotation(Vec3(0, -180, 0)));
+        rotation = GroundPlacement::upright(math::euler(player.getLastRotation(Vec3(0, -180, 0))));
+        settleOnGround_ = true;
     }
     if (spawnPositionTransform != nullptr) {
         position = spawnPositionTransform->position();
@@ -352,8 +354,36 @@ void GameScript::update() {
     if (SmoothFollow* camera = followCamera.get(); camera != nullptr && camera->target) {
         telemetry.vehicleCurrentPosition = camera->target->position();
     }
+    if (settleOnGround_) {
+        settleOnGround(*truck);
+    }
     handleButtons();
     drive();
+}
+
+// The saved pose's world sections load after the truck is made: it is held still where it was saved
+// until the ground under it is in, then set down on it.
+void GameScript::settleOnGround(TruckController& truck) {
+    Transform& body = truck.transform();
+    Rigidbody* rigid = truck.getComponent<Rigidbody>();
+    const std::optional<float> ground =
+        GroundPlacement::groundHeight(body.position(), settleAbove, settleBelow);
+    settleWaited_ += Time::deltaTime();
+    if (!ground && settleWaited_ < settleWaitLimit) {
+        if (rigid != nullptr) {
+            rigid->isKinematic = true;
+        }
+        return;
+    }
+    if (ground) {
+        body.setPosition(Vec3(body.position().x, *ground + settleDrop, body.position().z));
+    }
+    if (rigid != nullptr) {
+        rigid->isKinematic = false;
+        rigid->setVelocity(Vec3(0.0f));
+        rigid->setAngularVelocity(Vec3(0.0f));
+    }
+    settleOnGround_ = false;
 }
 
 void GameScript::clearLevelHintLine() {

@@ -85,10 +85,18 @@ private:
     void followTrailer();
     void handleButtons();
     void drive();
+    void settleOnGround(TruckController& truck);
 
     static Handle<GameScript> instance_;
     Handle<Horn> currentHorn_;
     Handle<CameraSwitcher> currentViewSwitcher_;
+    // How far over and under the saved pose its ground is looked for: not up onto a bridge above it.
+    static constexpr float settleAbove = 5.0f;     // m
+    static constexpr float settleBelow = 50.0f;    // m
+    static constexpr float settleDrop = 0.5f;      // m above the ground it is set down from
+    static constexpr float settleWaitLimit = 5.0f; // s of waiting for the ground before it falls anyway
+    bool settleOnGround_ = false;
+    float settleWaited_ = 0;
 };
 
 } // namespace hb

@@ -2,6 +2,7 @@
 
 #include "gameflow/GameManager.hpp"
 #include "gameflow/GameScript.hpp"
+#include "gameflow/GroundPlacement.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
@@ -22,25 +23,22 @@ namespace {
 constexpr float groundSearch = 500.0f; // m below the truck that still counts as ground under it
 constexpr float skyHeight = 1000.0f;   // m above the truck where the look for the terrain above starts
 constexpr float buriedDepth = 2.0f;    // m of terrain above the truck that means it went through
-constexpr float standUpright = 0.3f;   // the truck's up against the world's below this: on its side
-constexpr float liftAboveRoad = 1.5f;  // m, so the wheels settle onto the road
-
-LayerMask layerBit(const char* name) {
-    const int layer = Physics::nameToLayer(name);
-    return layer >= 0 ? LayerMask{1} << layer : LayerMask{0};
-}
+// The truck's up against the world's: below the first it lies on its side, above the second it stands
+// again; between the two, rocking on its side, it keeps counting.
+constexpr float onItsSide = 0.3f;
+constexpr float standing = 0.7f;
+constexpr float liftAboveRoad = 1.5f; // m, so the wheels settle onto the road
 
 } // namespace
 
 bool RoadRescue::outOfTheWorld(Vec3 at) {
-    const LayerMask vehicles =
-        layerBit("Player") | layerBit("Truck") | layerBit("Item") | layerBit("FalledItem");
-    RaycastHit hit;
-    if (!Physics::raycast(at + math::up * 2.0f, -math::up, hit, groundSearch, ~vehicles)) {
+    if (!GroundPlacement::groundHeight(at, 2.0f, groundSearch)) {
         return true;
     }
+    const int terrain = Physics::nameToLayer("Terrain");
+    RaycastHit hit;
     const Vec3 sky = at + math::up * skyHeight;
-    return Physics::raycast(sky, -math::up, hit, skyHeight, layerBit("Terrain")) &&
+    return terrain >= 0 && Physics::raycast(sky, -math::up, hit, skyHeight, LayerMask{1} << terrain) &&
            hit.point.y > at.y + buriedDepth;
 }
 
@@ -117,9 +115,13 @@ void RoadRescue::update() {
         everInTheWorld_ = true;
     }
     const bool freeRoam = game.getCurrentLevel()._gameType == Level::GameType::Free;
-    const bool onSide = freeRoam && glm::dot(body.up(), math::up) < standUpright;
-    onSideFor_ = onSide ? onSideFor_ + deltaTime : 0.0f;
-    if (lostFor_ < lostSeconds && (!onSide || onSideFor_ < onSideSeconds)) {
+    const float upright = glm::dot(body.up(), math::up);
+    if (freeRoam && upright < onItsSide) {
+        onSideFor_ += deltaTime;
+    } else if (!freeRoam || upright > standing) {
+        onSideFor_ = 0;
+    }
+    if (lostFor_ < lostSeconds && onSideFor_ < onSideSeconds) {
         return;
     }
     lostFor_ = 0;

@@ -87,6 +87,11 @@ public:
         const std::string scene = app::prepareLaunch(options);
         return !scene.empty() && scenes.loadSceneAsync(scene) != nullptr && untilTheNextLevelScene();
     }
+    bool launchFreeRoam() {
+        app::Options options;
+        options.freeRoam = true;
+        return launch(options);
+    }
     bool launchLevel(int id) {
         app::Options options;
         options.level = id;

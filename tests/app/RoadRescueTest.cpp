@@ -51,9 +51,7 @@ TEST(RoadRescue, ATruckOffTheWorldsEdgeOrUnderTheGroundIsPutBackOnTheRoad) {
 
 TEST(RoadRescue, InFreeRoamATruckOnItsSideIsPutBackAfterFiveSeconds) {
     PlaySession session;
-    app::Options options;
-    options.freeRoam = true;
-    ASSERT_TRUE(session.launch(options));
+    ASSERT_TRUE(session.launchFreeRoam());
     session.seconds(2);
     Transform& body = truckBody();
     body.setRotation(math::euler(0.0f, body.eulerAngles().y, 90.0f));
