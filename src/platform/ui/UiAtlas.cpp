@@ -3,6 +3,7 @@
 #include "platform/ui/TextureSource.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace hb::ui {
 namespace {
@@ -11,15 +12,22 @@ constexpr int kRim = 2; // pixels of repeated edge around each picture
 
 const Texture::Settings kUiTexture{Texture::Wrap::Clamp, false, 1};
 
-// The picture with its edge pixels repeated `kRim` times around it.
+// The picture with its edge pixels repeated `kRim` times around it, a row at a time.
 hb::Image withRim(const hb::Image& image) {
+    constexpr std::size_t kPixel = 4; // bytes
+    constexpr auto rim = static_cast<std::size_t>(kRim);
+    const auto width = static_cast<std::size_t>(image.width());
     hb::Image framed(image.width() + 2 * kRim, image.height() + 2 * kRim);
+    const std::size_t framedRow = (width + 2 * rim) * kPixel;
     for (int y = 0; y < framed.height(); ++y) {
-        for (int x = 0; x < framed.width(); ++x) {
-            framed.setPixel(x, y,
-                            image.pixel(std::clamp(x - kRim, 0, image.width() - 1),
-                                        std::clamp(y - kRim, 0, image.height() - 1)));
+        const auto row = static_cast<std::size_t>(std::clamp(y - kRim, 0, image.height() - 1));
+        const std::uint8_t* source = image.data() + row * width * kPixel;
+        std::uint8_t* target = framed.data() + static_cast<std::size_t>(y) * framedRow;
+        for (std::size_t r = 0; r < rim; ++r) {
+            std::memcpy(target + r * kPixel, source, kPixel);
+            std::memcpy(target + (rim + width + r) * kPixel, source + (width - 1) * kPixel, kPixel);
         }
+        std::memcpy(target + rim * kPixel, source, width * kPixel);
     }
     return framed;
 }
