@@ -290,6 +290,7 @@ void BM_StartUpToTheFirstFrameOfTheWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToTheFirstFrameOfTheWorld)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// At each quality mode the game picks from the frame rate: the default one first.
 void BM_FlightAlongLevel0(benchmark::State& state) {
     hb::Log::setEcho(false);
     LevelRig rig(dataFolder());
@@ -297,6 +298,9 @@ void BM_FlightAlongLevel0(benchmark::State& state) {
         state.SkipWithError(rig.error.c_str());
         return;
     }
+    const auto mode = static_cast<hb::QualityManager::QualityMode>(state.range(0));
+    hb::QualityManager::setQualitySettings(mode);
+    state.SetLabel(hb::QualityManager::nameOf(mode));
     const Path road(rig.route());
     if (road.length() < kStopBeforeEnd + kTruckAhead) {
         state.SkipWithError("level 0 has no route to fly along");
@@ -350,7 +354,14 @@ void BM_FlightAlongLevel0(benchmark::State& state) {
     state.counters["draw_calls_max"] = static_cast<double>(mostDrawCalls);
     state.counters["triangles"] = static_cast<double>(triangles) / frames;
 }
-BENCHMARK(BM_FlightAlongLevel0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FlightAlongLevel0)
+    ->Arg(static_cast<int>(hb::QualityManager::defaultMode))
+    ->Arg(static_cast<int>(hb::QualityManager::QualityMode::LOW))
+    ->Arg(static_cast<int>(hb::QualityManager::QualityMode::NORMAL))
+    ->Arg(static_cast<int>(hb::QualityManager::QualityMode::VERY_HIGH))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // A fixed view: the eye and the point looked at, each given over the ground at (x, z).
 struct View {
