@@ -4,6 +4,7 @@ driven, the clock left and the level's limit. The good-finish times and limits i
 from this table.
 
 Usage: tools/time_levels.py [HAULBOUND] [--jobs N]   (default build/release/src/app/haulbound)
+HAULBOUND_ASSETS names another assets folder, for the game and for this table alike.
 """
 
 import argparse
@@ -34,7 +35,8 @@ def main():
     parser.add_argument("haulbound", nargs="?", default=str(ROOT / "build/release/src/app/haulbound"))
     parser.add_argument("--jobs", type=int, default=4)
     args = parser.parse_args()
-    levels = json.loads((ROOT / "assets/resources/Levels.json").read_text())
+    assets = Path(os.environ.get("HAULBOUND_ASSETS", ROOT / "assets"))
+    levels = json.loads((assets / "resources/Levels.json").read_text())
     records = levels["object"]["components"][0]["levels"]
     with ThreadPoolExecutor(args.jobs) as pool:
         reports = list(pool.map(lambda n: play(args.haulbound, n), range(len(records))))

@@ -1,10 +1,13 @@
 """The courses of the catalogue levels: where each starts and ends on the roads and tracks of the
-"Mountains" section, its checkpoints, and the line the autopilot drives."""
+"Mountains" section and the streets of the "Town" east of it, its checkpoints, and the line the
+autopilot drives."""
 
 import math
 from dataclasses import dataclass, field
 
 from world_layout import Layout
+from world_terrain import chaikin, resample
+from world_town import STREETS_X, STREETS_Z
 
 
 @dataclass
@@ -43,6 +46,23 @@ def joined(*parts):
     for part in parts[1:]:
         route += part[1:] if math.dist(route[-1], part[0]) < 1.0 else part
     return route
+
+
+def east_road(layout, lift=0.05):
+    """The road from the loop (at its point 211) into the town."""
+    way = layout.east_road
+    return [[x, h + lift, z] for (x, z), h in zip(way.points, way.heights)]
+
+
+def streets(layout, crossings, lift=0.05):
+    """Through the town along its streets, from crossing to crossing ((column, row) of the grid), the
+    corners rounded a little as a driver takes them."""
+    level = layout.east_road.heights[-1] + lift
+    corners = [(STREETS_X[c], STREETS_Z[r]) for c, r in crossings]
+    # The corners are cut only within a few metres of each crossing.
+    dense = resample(corners, 4.0)
+    keep = [p for p in dense if min(math.dist(p, c) for c in corners) > 8.0 or p in (dense[0], dense[-1])]
+    return [[x, level, z] for x, z in resample(chaikin(keep, 2), 4.0)]
 
 
 def every(route, metres, skip_start=40.0, skip_end=30.0):
@@ -102,6 +122,10 @@ def courses(layout: Layout):
         chain(loop_part(layout, 190, 450), 90, 12.0),
         gates(track(layout, 1, reverse=True), 90, 7.0),
         Course(joined(loop_part(layout, 200, 283), track(layout, 0, reverse=True)), cruise=9.0),
+        Course(joined(loop_part(layout, 120, 211), east_road(layout), streets(layout, [(0, 0), (2, 0)])), cruise=10.0),
+        gates(joined(loop_part(layout, 160, 211), east_road(layout), streets(layout, [(0, 0), (0, 2), (3, 2), (3, 1)])),
+              220, 8.0),
+        chain(streets(layout, [(0, 0), (4, 0), (4, 3), (1, 3), (1, 1), (3, 1)]), 110, 9.0),
         gates(loop_part(layout, 0, 300), 250, 8.0),
         chain(loop_part(layout, 20, 570), 140, 10.0),
     ]
