@@ -213,19 +213,28 @@ def controls_tab():
 
 
 def keys_tab():
+    """Each action with its key and its gamepad button, two columns of rows; a notice line for what a
+    new binding took from another action, and the reset."""
     actions = [("GAS", "gas"), ("REVERSE", "reverse"), ("LEFT", "left"), ("RIGHT", "right"), ("BRAKE", "brake"),
                ("HORN", "horn"), ("LIGHTS", "lights"), ("CAMERA", "camera"), ("PAUSE", "pause")]
-    rows = []
+
+    def binding(name, x, action, control, ident):
+        return button(name, "", (x, 0), (170, 54), [call(ident, "capture")], font=22, ident=ident,
+                      caption_ident=ident + "Caption", extra_components=[
+                          comp("KeyBindingButton", action=action, control=control, keyLabel=ref(ident + "Caption"),
+                               notice=ref("keyNotice"))])
+
+    rows = [label(f"Heading {side}", "KEY        PAD", (x + 95, 182), (360, 30), 20, DIM) for side, x in
+            (("Left", -290), ("Right", 290))]
     for i, (caption, action) in enumerate(actions):
-        x, y = (-270 if i < 5 else 270), 150 - 68 * (i % 5)
-        ident = f"key_{action}"
-        rows.append(obj(f"Key {caption}", components=[rect((x, y), (500, 60))], children=[
-            label("Label", caption, (-120, 0), (240, 60), 26, align="MiddleLeft"),
-            button(f"Bind {caption}", "", (120, 0), (240, 58), [call(ident, "capture")], font=26, ident=ident,
-                   caption_ident=ident + "Caption",
-                   extra_components=[comp("KeyBindingButton", action=action, keyLabel=ref(ident + "Caption"))]),
+        x, y = (-290 if i < 5 else 290), 135 - 62 * (i % 5)
+        rows.append(obj(f"Keys {caption}", components=[rect((x, y), (540, 58))], children=[
+            label("Label", caption, (-185, 0), (170, 58), 24, align="MiddleLeft"),
+            binding(f"Key {caption}", 5, action, "Key", f"key_{action}"),
+            binding(f"Pad {caption}", 185, action, "GamepadButton", f"pad_{action}"),
         ]))
-    rows.append(button("ResetKeys", "RESET KEYS", (270, -122), (500, 60), [call("key_gas", "resetAll")], font=26))
+    rows.append(label("Notice", "", (-290, -180), (560, 40), 20, ORANGE, ident="keyNotice"))
+    rows.append(button("ResetKeys", "RESET ALL", (380, -115), (360, 58), [call("key_gas", "resetAll")], font=24))
     return obj("Keys", active=False, components=[stretch()], children=rows)
 
 
@@ -250,7 +259,7 @@ def loading_page():
         label("Description", "Warming up the engine", (0, 30), (800, 40), 26, DIM, ident="loadingDescription"),
         obj("Strip Window", ident="stripWindow", components=[rect((0, -70), (600, 90)), image([1, 1, 1, 0.08], PANEL),
                                                              comp("Mask", showMaskGraphic=True)],
-            children=[obj("Strip", ident="strip", components=[rect((0, 0), (1200, 90), (0, 0.5), pivot=(0.5, 0.5))],
+            children=[obj("Strip", ident="strip", components=[rect((0, 0), (1200, 90))],
                           children=icons)]),
     ], shade=1.0) | {"components": [stretch(), image([0.03, 0.04, 0.06, 1], raycast=True),
                                     comp("LoadingPage", mainIcon=ref("mainIcon"), icons=ref("strip"),
