@@ -18,11 +18,19 @@ BUTTON = {"texture": "ui/button_rest.png", "border": [16, 16, 16, 16]}
 
 # ---------------------------------------------------------------- stations
 
+def beacon(colour, glow):
+    """A diamond over the board that swells and shrinks while a truck is near."""
+    return obj("Beacon", position=(0, 8.2, 0), rotation=(0, 0, 45), components=[
+        mesh("Box", (1.3, 1.3, 0.4), colour, shadows=False, emission=glow),
+        comp("PositionAnimationScript", scaleSize=[0.6, 0.6, 0.6], scaleSpeed=0.08)])
+
+
 def gantry(name, colour, active):
-    """Two posts beside the road and a board across it, in the colour of the marker state."""
+    """Two posts beside the road and a board across it, in the colour of the marker state; the active
+    one beckons."""
     half = ROAD_WIDTH / 2 + 1.2
     glow = tuple(c * 0.6 for c in colour[:3])
-    return obj(name, active=active, children=[
+    return obj(name, active=active, children=[*([beacon(colour, glow)] if active else []),
         obj("Left Post", position=(-half, 3.2, 0), components=[mesh("Box", (0.5, 6.4, 0.5), POST)]),
         obj("Right Post", position=(half, 3.2, 0), components=[mesh("Box", (0.5, 6.4, 0.5), POST)]),
         obj("Board", position=(0, 6.0, 0), components=[

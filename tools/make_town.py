@@ -84,12 +84,34 @@ def lamp(n, x, y, z, yaw):
     ])
 
 
+TURBINES = [(760.0, 470.0), (870.0, 500.0), (1010.0, 490.0), (1150.0, 470.0), (1290.0, 430.0)]
+TURBINE_WHITE = (0.9, 0.9, 0.88, 1.0)
+
+
+def turbine(n, x, y, z):
+    """A wind turbine on the slope above the town, its rotor turning slowly; facing the town."""
+    blades = [obj("Blade %d" % b, rotation=(0, 0, 120 * b), children=[
+        obj("Vane", position=(0, 6.5, 0), components=[mesh("Box", (0.9, 13.0, 0.25), TURBINE_WHITE)])])
+        for b in range(3)]
+    return obj("Wind Turbine %d" % n, position=(x, y, z), rotation=(0, 180, 0), children=[
+        obj("Tower", position=(0, 15.0, 0), components=[
+            mesh("Cylinder", (1.4, 30.0, 1.4), TURBINE_WHITE), comp("CapsuleCollider", radius=0.7, height=30.0)]),
+        obj("Nacelle", position=(0, 30.5, 0.6), components=[mesh("Box", (1.6, 1.6, 3.6), TURBINE_WHITE)]),
+        obj("Rotor", position=(0, 30.5, -1.4), components=[
+            mesh("Sphere", (1.0, 1.0, 1.0), TURBINE_WHITE),
+            comp("RotateScript", z=True, currentRotationStep=2.0, rotationStep=2.0, rotationTime=0.5)],
+            children=blades),
+    ])
+
+
 def town(layout):
     objects = [terrain_object(layout), east_road_object(layout.east_road)]
     objects += [road_object(street) for street in layout.streets]
     objects += river_objects()
     objects.append(obj("Houses", children=[building(n, *b) for n, b in enumerate(layout.buildings)]))
     objects.append(obj("Street Lamps", children=[lamp(n, *l) for n, l in enumerate(layout.lamps)]))
+    objects.append(obj("Wind Turbines", children=[turbine(n, x, layout.terrain.height(x, z) - 0.5, z)
+                                                  for n, (x, z) in enumerate(TURBINES)]))
     return objects
 
 
