@@ -146,7 +146,9 @@ def hall(assets, names):
                                                              (0.32, 0.33, 0.36))]),
         obj("Turntable", position=(0, 0.0, 0), components=[mesh("Cylinder", (RING_RADIUS * 2 + 14, 0.06, RING_RADIUS * 2 + 14),
                                                                 (0.22, 0.23, 0.26))]),
-        obj("Centre Pillar", position=(0, 8, 0), components=[mesh("Cylinder", (8, 16, 8), (0.55, 0.3, 0.08))]),
+        obj("Centre Pillar", position=(0, 9, 0), components=[mesh("Cylinder", (7, 18, 7), (0.36, 0.37, 0.4))], children=[
+            obj("Band", position=(0, -2.5, 0), components=[mesh("Cylinder", (7.2, 1.2, 7.2), (0.9, 0.5, 0.08),
+                                                                shadows=False, emission=(0.3, 0.15, 0.0))])]),
         obj("Ceiling", position=(0, 18, 0), components=[mesh("Cylinder", (HALL_RADIUS * 2, 0.2, HALL_RADIUS * 2),
                                                              (0.18, 0.19, 0.21), shadows=False)]),
     ]

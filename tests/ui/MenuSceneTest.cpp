@@ -200,6 +200,24 @@ TEST_F(MenuScene, ADriveWithoutMovingTheCarouselDrivesTheVehicleShown) {
     EXPECT_EQ(GameManager::instance().concreteScene, "Mountains");
 }
 
+// A vehicle standing in the hall without a truck to drive (its asset not built) is refused with a
+// message; the menu stays where it was.
+TEST_F(MenuScene, AVehicleWithoutATruckToDriveSaysSoAndStaysInTheGarage) {
+    menu().openPage("GaragePage");
+    ASSERT_TRUE(atRest());
+    carousel().selectedVehicle()->setName("Prototype 1");
+    const int fails = played("button_click_fail.wav");
+    menu().startGame("");
+    session.frames(2);
+    const GameObject& message = *menu().getElement("GarageMessage");
+    EXPECT_TRUE(message.activeSelf());
+    EXPECT_EQ(message.getComponentInChildren<ui::Text>()->text,
+              "The Prototype 1 is still in the workshop: it cannot be driven yet.");
+    EXPECT_EQ(played("button_click_fail.wav"), fails + 1);
+    EXPECT_EQ(menu().currentPage(), menu().getPage("GaragePage"));
+    EXPECT_EQ(MenuUI::instance(), &menu()) << "no scene load";
+}
+
 TEST_F(MenuScene, TheMissionMapLocksEachLevelUntilTheOneBeforeHasAStar) {
     std::shared_ptr<Level> first = Levels::instance().getByIndex(0);
     first->setExperience(2);
