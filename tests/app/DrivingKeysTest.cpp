@@ -97,6 +97,23 @@ TEST_F(DrivingKeys, CChangesTheCameraOncePerPress) {
     EXPECT_NE(switcher->currentIndex(), 0);
 }
 
+TEST_F(DrivingKeys, BackToTheFollowCameraItStaysAboveAndBehindTheTruck) {
+    driveOff();
+    const CameraSwitcher* switcher = truck().getComponentInChildren<CameraSwitcher>();
+    const Transform& camera = Camera::main()->transform();
+    const SmoothFollow& follow = *GameScript::instance()->followCamera;
+    do {
+        press("C");
+    } while (switcher->currentIndex() != -1);
+    for (int frame = 0; frame < 40; ++frame) {
+        session.frames(1);
+        const Vec3 toCamera = camera.position() - truck().transform().position();
+        EXPECT_GT(toCamera.y, 1.0f) << "frame " << frame << ": above the truck";
+        EXPECT_LT(glm::dot(toCamera, truck().transform().forward()), -0.5f * follow.distance)
+            << "frame " << frame << ": behind it, near its distance";
+    }
+}
+
 TEST_F(DrivingKeys, RPutsATruckOnItsSideBackOnItsWheels) {
     Transform& body = truck().transform();
     body.setRotation(math::euler(0.0f, body.eulerAngles().y, 90.0f));

@@ -57,6 +57,10 @@ void CameraSwitcher::select(int index) {
     }
     camera->transform().setLocalPosition(Vec3(0.0f));
     camera->transform().setLocalRotation(Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Back behind the truck at once, not swinging in from the world's origin.
+    if (index < 0 && follow != nullptr) {
+        follow->snap();
+    }
 }
 
 } // namespace hb

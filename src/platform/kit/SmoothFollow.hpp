@@ -8,7 +8,8 @@ namespace hb {
 // The chase camera: after every frame it places its object `distance` behind its target (measured
 // flat) and `height` above it, looking at it. Turning and climbing are followed with a lag that
 // closes the gap by the damping rate per second, the same at any frame rate. Without a target it
-// stays where it is.
+// stays where it is. It never goes into the ground: where the terrain or the road lies between the
+// target and its place, it comes in closer, so the target stays in view.
 class SmoothFollow : public Behaviour {
     HB_BEHAVIOUR(SmoothFollow, Behaviour)
 
@@ -23,6 +24,13 @@ public:
     static inline float distanceScale = 1.0f;
 
     void lateUpdate() override;
+    // At once where the lag is heading: behind the target at its heading and height.
+    void snap();
+
+private:
+    // `wanted` pulled in front of the ground between the target and it.
+    static Vec3 clearOfTheGround(Vec3 target, Vec3 wanted);
+    void place(Vec3 goal, float yaw, float cameraHeight);
 };
 
 } // namespace hb

@@ -60,7 +60,9 @@ TEST_F(CameraSwitching, FiveCallsVisitEveryAnchorAndReturnToTheFollowCamera) {
     switcher->nextCamera();
     EXPECT_EQ(switcher->currentIndex(), -1);
     EXPECT_EQ(camera->transform().parent(), nullptr);
-    EXPECT_EQ(camera->transform().localPosition(), Vec3(0.0f));
+    const Vec3 behind = -math::forward * follow->distance + math::up * follow->height;
+    EXPECT_LT(glm::distance(camera->transform().position(), behind), 1e-3f)
+        << "back behind the truck at once, not at the world's origin";
     EXPECT_TRUE(follow->enabled());
     EXPECT_TRUE(camera->activeInHierarchy()) << "the camera left the deactivated anchors";
     EXPECT_EQ(Log::errorCount(), errorsBefore);
