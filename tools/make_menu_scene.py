@@ -322,7 +322,7 @@ def scene_objects(assets):
     return [
         obj("Garage Camera", ident="camera", tag="MainCamera", position=(0, 14, 70), rotation=(12, 180, 0),
             components=[comp("Camera", fieldOfView=50, nearClipPlane=0.3, farClipPlane=400),
-                        comp("AudioListenerComponent")]),
+                        comp("AudioListenerComponent"), comp("WideViewCamera", camera=ref("camera"))]),
         obj("World Look", components=[comp("RenderSettings", ambientLight=[0.5, 0.5, 0.55, 1], fog=False,
                                            skyZenith=[0.16, 0.17, 0.2, 1], skyHorizon=[0.3, 0.31, 0.34, 1],
                                            skyGround=[0.2, 0.2, 0.22, 1], sunSize=0)]),
