@@ -1,5 +1,6 @@
 #include "platform/services/AnalyticsService.hpp"
 
+#include "app/AllocationCounter.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
 #include "platform/store/PreferenceStore.hpp"
@@ -110,6 +111,39 @@ TEST_F(AnalyticsServiceTest, WithAStoreInMemoryAndNoFolderEventsStayInMemory) {
     EXPECT_EQ(service.events().size(), 1u);
     EXPECT_TRUE(service.filePath().empty());
     EXPECT_TRUE(Log::history().empty());
+}
+
+// Hours of play: the record drops its oldest events, and the entries it takes back serve new ones.
+TEST_F(AnalyticsServiceTest, ALongRunKeepsItsNewestEventsInOrderEachWithItsOwnParameters) {
+    service.setDataDir({});
+    constexpr int recorded = 1500;
+    for (int i = 0; i < recorded; ++i) {
+        AnalyticsParameters parameters;
+        if (i % 2 == 0) {
+            parameters["i"] = std::to_string(i);
+        }
+        service.record("event " + std::to_string(i), std::move(parameters));
+    }
+    const std::vector<AnalyticsEvent>& events = service.events();
+    ASSERT_GE(events.size(), 256u);
+    ASSERT_LE(events.size(), 512u);
+    const int first = recorded - static_cast<int>(events.size());
+    for (std::size_t k = 0; k < events.size(); ++k) {
+        const int i = first + static_cast<int>(k);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[k].name, "event " + std::to_string(i));
+        const AnalyticsParameters expected =
+            i % 2 == 0 ? AnalyticsParameters{{"i", std::to_string(i)}} : AnalyticsParameters{};
+        EXPECT_EQ(events[k].parameters, expected);
+    }
+    if (app::allocationsCounted()) {
+        const std::uint64_t before = app::allocationCount();
+        for (int i = 0; i < recorded; ++i) {
+            service.record("FPS StartingScene 40+");
+        }
+        EXPECT_EQ(app::allocationCount() - before, 0u) << "a kept event without parameters allocates nothing";
+        EXPECT_EQ(service.events().back().name, "FPS StartingScene 40+");
+    }
 }
 
 } // namespace
