@@ -19,6 +19,9 @@ void CheckpointBornPositionScript::start() {
     if (auto* renderer = getComponent<MeshRenderer>()) {
         renderer->setEnabled(false);
     }
+    if (GameObject* prefab = checkpointPrefab.get(); prefab != nullptr && !born_) {
+        readyCopy_ = &instantiateInactive(*prefab, transform().position(), transform().rotation());
+    }
     if (isStarter) {
         sendBornCommandToRandomNearBornPosition();
     }
@@ -44,12 +47,26 @@ void CheckpointBornPositionScript::doBorn() {
                    "\": no checkpointPrefab to spawn");
         return;
     }
-    GameObject& copy = instantiate(*prefab, transform().position(), transform().rotation());
+    GameObject& copy = takeReadyCopy(*prefab);
     if (auto* checkpoint = copy.getComponent<CheckpointScript>()) {
         checkpoint->setParentPosition(this);
         checkpoint->flyAnimation = false;
         checkpoint->fadeAnimation = true;
     }
+}
+
+GameObject& CheckpointBornPositionScript::takeReadyCopy(const GameObject& prefab) {
+    born_ = true;
+    GameObject* ready = readyCopy_.get();
+    readyCopy_ = nullptr;
+    if (ready == nullptr) {
+        return instantiate(prefab, transform().position(), transform().rotation());
+    }
+    // Placed as a fresh copy would be, then woken.
+    ready->transform().setLocalPosition(transform().position());
+    ready->transform().setLocalRotation(transform().rotation());
+    ready->setActive(prefab.activeSelf());
+    return *ready;
 }
 
 } // namespace hb

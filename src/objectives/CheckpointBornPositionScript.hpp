@@ -22,6 +22,14 @@ public:
     void sendBornCommandToRandomNearBornPosition();
     void doBorn();
     void checkPointPassedEvent();
+
+private:
+    // The copy is made before play, switched off, and switched on when the spot's turn comes: a gate
+    // appearing in the middle of the drive makes nothing. A second turn of the same spot copies anew.
+    GameObject& takeReadyCopy(const GameObject& prefab);
+
+    Handle<GameObject> readyCopy_;
+    bool born_ = false;
 };
 
 } // namespace hb

@@ -130,6 +130,49 @@ TEST_F(Course, SpawnPointsChainOneGateAfterAnother) {
     EXPECT_EQ(GameManager::instance().checkPointInfo, "2/100");
 }
 
+// Each spot copies its gate before play, switched off, and switches it on at its turn: no gate is made
+// in the middle of the drive, and the gate wakes then as a fresh copy would. A second turn copies anew.
+TEST_F(Course, ASpotsGateIsMadeBeforePlayAndWokenAtItsTurn) {
+    GameObject& prefab = GameObject::createUnattached("Checkpoint");
+    prefab.addComponent<BoxCollider>().isTrigger = true;
+    prefab.addComponent<CheckpointScript>();
+    std::vector<CheckpointBornPositionScript*> spots(3);
+    for (int i : {1, 2, 0}) { // the starter last, so the others have their copies when it starts
+        GameObject& spot = GameObject::create("Spot " + std::to_string(i));
+        spot.transform().setPosition({0, 0, 50.0f * static_cast<float>(i)});
+        spots[static_cast<std::size_t>(i)] = &spot.addComponent<CheckpointBornPositionScript>();
+        spots[static_cast<std::size_t>(i)]->checkpointPrefab = &prefab;
+    }
+    spots[0]->isStarter = true;
+    spots[0]->nearPositions = {&spots[1]->gameObject()};
+    spots[1]->nearPositions = {&spots[2]->gameObject()};
+    spots[2]->nearPositions = {&spots[1]->gameObject()}; // spot 1 gets a second turn
+    const auto allGates = [] { return World::current().findObjectsOfType<CheckpointScript>(true).size(); };
+    world.frame(0.02f);
+    world.frame(0.02f);
+    EXPECT_EQ(allGates(), 3u) << "one copy per spot";
+
+    const struct Turn {
+        int spot;
+        std::size_t gatesAfterThePass; // the passed one still shrinking
+    } turns[] = {{1, 3}, {2, 3}, {1, 3}};
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.spot);
+        auto gates = world.findObjectsOfType<CheckpointScript>();
+        ASSERT_EQ(gates.size(), 1u);
+        CheckpointScript& gate = *gates.front();
+        EXPECT_EQ(gate.transform().position(),
+                  spots[static_cast<std::size_t>(turn.spot)]->transform().position());
+        EXPECT_EQ(GameManager::instance().goalPosition, gate.transform().position() + Vec3(0, -2.5f, 0))
+            << "the woken gate started";
+        gate.onTriggerEnter(*truck);
+        runFor(0.3f);
+        EXPECT_EQ(allGates(), turn.gatesAfterThePass);
+        runFor(2.0f);
+    }
+    EXPECT_EQ(GameManager::instance().checkPointInfo, "3/100");
+}
+
 TEST_F(Course, MissionManagerKeepsOnlyThePlayedCourse) {
     GameObject& missions = GameObject::create("Missions");
     auto& manager = missions.addComponent<MissionManager>();

@@ -45,6 +45,13 @@ GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation
     return place(cloner.clone(original), position, rotation, parent);
 }
 
+GameObject& instantiateInactive(const GameObject& original, Vec3 position, Quat rotation) {
+    ObjectCloner cloner;
+    GameObject& copy = cloner.clone(original);
+    copy.setActive(false);
+    return place(copy, position, rotation, nullptr);
+}
+
 Behaviour& instantiateComponent(const Behaviour& component, Vec3 position, Quat rotation, Transform* parent) {
     ObjectCloner cloner;
     GameObject& copy = cloner.clone(component.gameObject());

@@ -16,6 +16,9 @@ GameObject& instantiate(const GameObject& original, Transform* parent, bool keep
 // At a world position and rotation, under `parent` or at the root of the active scene.
 GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation,
                         Transform* parent = nullptr);
+// As the one above at the root of the active scene, but switched off: it wakes when it is switched on,
+// as a copy made at that moment would. For copies made ahead of the moment they are needed.
+GameObject& instantiateInactive(const GameObject& original, Vec3 position, Quat rotation);
 
 // The same for a component: copies its object and returns the copy's matching component.
 Behaviour& instantiateComponent(const Behaviour& component, Vec3 position, Quat rotation, Transform* parent);
