@@ -532,7 +532,8 @@ void PhysicsWorld::syncBody(Rigidbody& b) {
 // ---- the step --------------------------------------------------------------------------------
 
 void PhysicsWorld::keepSpareBlocks() {
-    std::vector<int> partCounts;
+    std::vector<int>& partCounts = impl_->partCounts;
+    partCounts.clear();
     for (const Rigidbody* b : impl_->bodies) {
         if (b->shape_ && b->body_->getCollisionShape() == b->shape_.get()) {
             partCounts.push_back(b->shape_->getNumChildShapes());

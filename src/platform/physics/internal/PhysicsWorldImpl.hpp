@@ -59,6 +59,7 @@ struct PhysicsWorld::Impl {
         float force;
     };
     std::vector<JointBreak> breaks;
+    std::vector<int> partCounts; // of the bodies of several parts, kept for the next top-up of spares
 };
 
 } // namespace hb

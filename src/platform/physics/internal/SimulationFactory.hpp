@@ -14,7 +14,8 @@ namespace hb::bullet {
 // A shape made for the simulation, with the arrays it reads for as long as it lives (declared first,
 // so they go after it).
 struct BuiltShape {
-    std::vector<float> vertices; // a triangle mesh's, x y z each
+    BT_DECLARE_ALIGNED_ALLOCATOR(); // from the simulation's pools, as the shape it holds
+    std::vector<float> vertices;    // a triangle mesh's, x y z each
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionShape> shape;
