@@ -6,6 +6,8 @@
 #include "gameflow/GameScript.hpp"
 #include "gameflow/TimerUtil.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/core/World.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "player/GameSettings.hpp"
 #include "player/PlayerModel.hpp"
@@ -15,6 +17,7 @@
 #include "ui/StateSwitcher.hpp"
 #include "ui/TransformExtensions.hpp"
 #include "ui/WinPage.hpp"
+#include "vehicle/TrailerController.hpp"
 
 namespace hb {
 
@@ -92,6 +95,12 @@ void GameMenuManager::subscribeToLevelEvents() {
         WinPage winPage = WinPage::find();
         openPanel("WinPage");
         winPage.show(won);
+        GameManager& game = GameManager::instance();
+        const GameScript* script = GameScript::instance();
+        const Level& level = game.getCurrentLevel();
+        winPage.showRun(static_cast<float>(Time::time()) - game.gameStartTime, level.id(),
+                        CargoTally::of(script != nullptr ? script->currentVehicleController.get() : nullptr,
+                                       findObjectOfType<TrailerController>()));
     }));
     reactions_.push_back(events.subscribe<LevelLost>(LevelLost::Step::Panel,
                                                      [this](const LevelLost&) { openPanel("DeathPage"); }));

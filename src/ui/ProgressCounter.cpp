@@ -20,40 +20,28 @@ const char* ProgressCounter::cargoName(int itemIndex) {
     }
 }
 
-bool ProgressCounter::cargoAboard(int& current, int& total) {
+std::optional<CargoTally> ProgressCounter::cargoAboard() {
     const GameScript* script = GameScript::instance();
     const TruckController* truck = script != nullptr ? script->currentVehicleController.get() : nullptr;
-    if (truck == nullptr) {
-        return false;
+    if (truck != nullptr && !trailer_ && GameManager::instance().getCurrentLevel().hasTrailer) {
+        trailer_ = findObjectOfType<TrailerController>();
     }
-    if (GameManager::instance().getCurrentLevel().hasTrailer) {
-        if (!trailer_) {
-            trailer_ = findObjectOfType<TrailerController>();
-        }
-        if (const TrailerController* trailer = trailer_.get()) {
-            current = trailer->cargo().itemsCurrentCount();
-            total = trailer->cargo().itemsCount();
-            return total > 0;
-        }
-    }
-    current = truck->cargo().itemsCurrentCount();
-    total = truck->cargo().itemsCount();
-    return total > 0;
+    return CargoTally::of(truck, trailer_.get());
 }
 
 void ProgressCounter::update() {
     GameManager& game = GameManager::instance();
     const Level& level = game.getCurrentLevel();
-    int current = 0;
-    int total = 0;
+    const std::optional<CargoTally> cargo =
+        level._gameType == Level::GameType::Contract ? cargoAboard() : std::nullopt;
     // A contract is won by its cargo, whatever gates its road has.
-    if (level._gameType == Level::GameType::Contract && cargoAboard(current, total)) {
+    if (cargo) {
         show(Shows::Cargo);
         if (ui::Text* counter = cargoCounter.get();
-            counter && (current != shownCurrent_ || total != shownTotal_)) {
-            counter->text = std::to_string(current) + "/" + std::to_string(total);
-            shownCurrent_ = current;
-            shownTotal_ = total;
+            counter && (cargo->aboard != shownCurrent_ || cargo->loaded != shownTotal_)) {
+            counter->text = std::to_string(cargo->aboard) + "/" + std::to_string(cargo->loaded);
+            shownCurrent_ = cargo->aboard;
+            shownTotal_ = cargo->loaded;
         }
     } else if (!game.checkPointInfo.empty()) {
         show(Shows::Gates);

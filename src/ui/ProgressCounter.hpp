@@ -4,8 +4,10 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/ui/Text.hpp"
+#include "ui/CargoTally.hpp"
 #include "vehicle/TrailerController.hpp"
 
+#include <optional>
 #include <string>
 
 namespace hb {
@@ -30,8 +32,7 @@ public:
 private:
     enum class Shows { Nothing, Gates, Cargo };
     void show(Shows what);
-    // The load aboard, in the trailer on a level that tows one; false before the truck is in.
-    bool cargoAboard(int& current, int& total);
+    std::optional<CargoTally> cargoAboard();
 
     Shows shown_ = Shows::Nothing;
     bool shownOnce_ = false;
