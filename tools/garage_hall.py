@@ -8,6 +8,7 @@ stand-in truck in its own colour, marked by an empty child named "Stand-in"."""
 
 import json
 import math
+import struct
 from pathlib import Path
 
 from scene_json import comp, mesh, obj
@@ -55,15 +56,30 @@ def visible_part(node):
     return part
 
 
-def model_length(node, origin_z=0.0):
-    """Front-to-back extent of the meshes, roughly, from their positions and sizes."""
+def model_span(assets, renderer):
+    """Front-to-back extent of a glTF model's vertices (its positions' bounds), or None."""
+    path = Path(assets) / renderer["model"]
+    if not path.exists():
+        return None
+    data = path.read_bytes()
+    (json_length,) = struct.unpack_from("<I", data, 12)
+    gltf = json.loads(data[20:20 + json_length])
+    positions = [gltf["accessors"][p["attributes"]["POSITION"]] for m in gltf["meshes"] for p in m["primitives"]]
+    return min(a["min"][2] for a in positions), max(a["max"][2] for a in positions)
+
+
+def model_length(node, assets, origin_z=0.0):
+    """Front-to-back extent of the meshes, roughly, from their positions and sizes (a model's own bounds)."""
     z = origin_z + node.get("transform", {}).get("position", [0, 0, 0])[2]
     low, high = math.inf, -math.inf
     for c in node.get("components", []):
-        half = c.get("size", [1, 1, 1])[2] / 2
-        low, high = min(low, z - half), max(high, z + half)
+        span = model_span(assets, c) if c.get("model") else None
+        if span is None:
+            half = c.get("size", [1, 1, 1])[2] / 2
+            span = (-half, half)
+        low, high = min(low, z + span[0]), max(high, z + span[1])
     for child in node.get("children", []):
-        a, b = model_length(child, z)
+        a, b = model_length(child, assets, z)
         low, high = min(low, a), max(high, b)
     return low, high
 
@@ -96,7 +112,7 @@ def vehicle_model(assets, name):
     part = visible_part(root) or {"name": name}
     part["name"] = name
     part.pop("transform", None)
-    low, high = model_length(part)
+    low, high = model_length(part, assets)
     return part, (high - low if high > low else 7.5)
 
 
