@@ -2,12 +2,19 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "streaming/AdditiveSceneManager.hpp"
 
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(AdditiveSceneLoader) {
     type.method("clearLoaded", &AdditiveSceneLoader::clearLoaded);
+}
+
+void AdditiveSceneLoader::start() {
+    if (!SceneToLoad.empty() && SceneManager::exists()) {
+        SceneManager::current().prefetch(SceneToLoad);
+    }
 }
 
 void AdditiveSceneLoader::onTriggerEnter(Collider& other) {

@@ -19,6 +19,8 @@ public:
     HB_FIELD(std::string, SceneToLoad, {});   // empty for none
     HB_FIELD(std::string, SceneToUnload, {}); // empty for none
 
+    // Has the section it loads read ahead, so that the load on the road costs less of its frame.
+    void start() override;
     void onTriggerEnter(Collider& other) override;
     void clearLoaded();
 
