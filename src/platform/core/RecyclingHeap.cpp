@@ -16,7 +16,8 @@ constexpr std::size_t largest = 1u << 20; // larger blocks go to malloc and back
 constexpr std::size_t smallClasses = smallest / granule;
 constexpr std::size_t largeClasses = 8;                             // 8 KiB, 16 KiB, ... 1 MiB
 constexpr std::size_t classCount = 1 + smallClasses + largeClasses; // class 0: straight from malloc
-constexpr std::uint32_t ours = 0x6862'6c6b;                         // marks a block of this heap
+static_assert(smallest << largeClasses == largest, "the large classes double up to the largest block");
+constexpr std::uint32_t ours = 0x6862'6c6b; // marks a block of this heap
 
 struct Header {
     std::uint32_t mark;
