@@ -232,6 +232,29 @@ TEST_F(Renderer_, AntiAliasingSmoothsEdgesOnlyWhenOn) {
     EXPECT_GT(blendedPixels(draw(frame)), 20);
 }
 
+// Edge smoothing blends the pixels along an edge, drawn at the window's size or scaled up to it.
+TEST_F(Renderer_, EdgeSmoothingBlendsEdgesAtEveryPictureScale) {
+    RenderFrame frame = darkFrame();
+    frame.camera.position = {0, 0, -4};
+    glm::mat4 tilted = glm::rotate(glm::mat4(1.0f), glm::radians(25.0f), glm::vec3(0, 0, 1));
+    frame.items.push_back({&mesh(MeshBuilder::box(glm::vec3(1.5f))), &glowing(glm::vec3(1.0f)), tilted});
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        RenderQuality quality;
+        quality.pictureScale = scale;
+        renderer->setQuality(quality);
+        const Image plain = draw(frame);
+        quality.edgeSmoothing = true;
+        renderer->setQuality(quality);
+        const Image smoothed = draw(frame);
+        ASSERT_EQ(smoothed.width(), 160);
+        EXPECT_GT(blendedPixels(smoothed), blendedPixels(plain) + 20);
+        EXPECT_EQ(smoothed.pixel(80, 60), glm::u8vec4(255, 255, 255, 255))
+            << "inside the box stays as it was";
+        EXPECT_EQ(smoothed.pixel(2, 2), glm::u8vec4(0, 0, 0, 255));
+    }
+}
+
 // At half the pixels the box stands where it stood, as large, with softer edges; with anti-aliasing
 // too, the multisampled picture is resolved at its own size before it is scaled.
 TEST_F(Renderer_, ARenderScaleDrawsFewerPixelsOfTheSamePicture) {
