@@ -186,15 +186,15 @@ MINI_SCALE = 0.5                # of a map unit on the canvas
 
 
 def mini_map():
-    """The mini-map at the top left beside the camera buttons: the picture scrolls in a masked
-    window, the truck's arrow and the job's destination on it."""
+    """The mini-map at the left between the camera buttons and the steering: the picture scrolls in a
+    masked window, the truck's arrow and the job's destination on it."""
     centred = dict(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 0.5], anchoredPosition=[0, 0])
     # Under the in-game UI's canvas, so that its full-screen pages cover it.
     return obj("MiniMap", components=[
         comp("Canvas", sortingOrder=9, referenceResolution=[1280, 720], matchWidthOrHeight=1),
     ], children=[
         obj("MiniMapWindow", ident="miniMapWindow", components=[
-            comp("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[212, -28],
+            comp("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[56, -380],
                  sizeDelta=list(MINI_WINDOW)),
             comp("Image", color=[0.2, 0.24, 0.28, 0.9], raycastTarget=True),
             comp("Mask", showMaskGraphic=True),

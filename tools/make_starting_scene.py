@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Generates "StartingScene", the driving scene every level, free roam and test drive is played in:
+"""Generates "StartingScene", the driving scene every level, free roam and test drive is played in (and
+"night city", the same by night):
 the level controller, the music, the services bridge and the event sounds, the camera with the guide
 arrow, the sun and sky, the level courses ("Missions") and the free-roam job stations ("JobPositions").
 
@@ -54,14 +55,23 @@ def camera():
     ], children=[arrow_holder])
 
 
-def world_look():
+DAY = dict(ambientLight=[0.42, 0.45, 0.5, 1], fogColor=[0.68, 0.76, 0.84, 1], fogDensity=0.0032,
+           skyZenith=[0.24, 0.45, 0.78, 1], skyHorizon=[0.7, 0.8, 0.9, 1], skyGround=[0.36, 0.38, 0.36, 1],
+           sun=([1.0, 0.95, 0.86, 1], 1.1, (48, -35, 0)))
+# By night a low moon, a dark blue sky and haze: the street lamps and the headlights light the way.
+NIGHT = dict(ambientLight=[0.1, 0.11, 0.16, 1], fogColor=[0.05, 0.06, 0.1, 1], fogDensity=0.0045,
+             skyZenith=[0.01, 0.015, 0.04, 1], skyHorizon=[0.06, 0.08, 0.14, 1], skyGround=[0.03, 0.03, 0.04, 1],
+             sun=([0.55, 0.62, 0.85, 1], 0.16, (28, 150, 0)))
+
+
+def world_look(look):
+    colour, intensity, rotation = look["sun"]
+    settings = {k: v for k, v in look.items() if k != "sun"}
     return obj("World Look", components=[
-        comp("RenderSettings", ambientLight=[0.42, 0.45, 0.5, 1], fog=True, fogMode="ExponentialSquared",
-             fogColor=[0.68, 0.76, 0.84, 1], fogDensity=0.0032, skyZenith=[0.24, 0.45, 0.78, 1],
-             skyHorizon=[0.7, 0.8, 0.9, 1], skyGround=[0.36, 0.38, 0.36, 1], sunSize=2.5),
+        comp("RenderSettings", fog=True, fogMode="ExponentialSquared", sunSize=2.5, **settings),
     ], children=[
-        obj("Sun", rotation=(48, -35, 0), components=[
-            comp("Light", lightType="Directional", color=[1.0, 0.95, 0.86, 1], intensity=1.1)]),
+        obj("Sun", rotation=rotation, components=[
+            comp("Light", lightType="Directional", color=colour, intensity=intensity)]),
     ])
 
 
@@ -87,12 +97,12 @@ def save_warning():
     ], children=[plate])
 
 
-def scene_objects(layout):
+def scene_objects(layout, look):
     # The controller comes last: it starts the level (and pauses the music) when it is created and
     # looks up the rest.
     return [
         camera(),
-        world_look(),
+        world_look(look),
         obj("Missions", instance="Missions"),
         job_positions(stations(layout, layout.east_road.heights[-1])),
         section_loaders(layout),
@@ -131,7 +141,10 @@ def main():
     assets = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets"
     write_item_icons(assets)
     write_vignette(assets)
-    write_scene(assets / "scenes/StartingScene.json", scene_objects(Layout()))
+    layout = Layout()
+    write_scene(assets / "scenes/StartingScene.json", scene_objects(layout, DAY))
+    # The same driving scene by night, for the night levels: their trucks start with the headlights on.
+    write_scene(assets / "scenes/night city.json", scene_objects(layout, NIGHT))
 
 
 if __name__ == "__main__":

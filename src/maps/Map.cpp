@@ -30,6 +30,11 @@ void Map::onEnable() {
     updateScrollView();
 }
 
+void Map::start() {
+    setArrowPosition();
+    updateScrollView();
+}
+
 void Map::update() {
     setArrowPosition();
     markDestination();

@@ -33,6 +33,8 @@ public:
 
     void awake() override;
     void onEnable() override;
+    // Centred again on the first frame: the level's truck may be spawned after the map was created.
+    void start() override;
     void update() override;
 
     void setArrowPosition();

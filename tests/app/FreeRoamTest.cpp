@@ -3,8 +3,10 @@
 // streams in while the mountains' goes; the next one taken and broken off by a restart, and the truck
 // back where it was with the same sections.
 #include "PlaySession.hpp"
+#include "controls/InputManager.hpp"
 #include "objectives/JobPositionScript.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/RenderSettings.hpp"
 #include "vehicle/TruckController.hpp"
 
 #include <algorithm>
@@ -84,6 +86,22 @@ TEST(FreeRoam, TheAutopilotDeliversJobsIntoTheNextSectionAndARestartBreaksOffThe
         return now == before;
     };
     EXPECT_TRUE(session.framesUntil(sameSections, 10.0)) << "the same sections load again";
+}
+
+TEST(FreeRoam, TheNightCityIsTheTownByNightAndItsLevelsStartWithTheHeadlightsOn) {
+    PlaySession session;
+    auto level = std::make_shared<Level>("Night run", Level::GameType::Racing, "night city");
+    level->vehicle = "Ford F550";
+    GameManager::instance().setCurrentLevel(level);
+    GameManager::instance().concreteScene = "Town";
+    ASSERT_NE(session.scenes.loadSceneAsync("night city"), nullptr);
+    ASSERT_TRUE(session.untilTheNextLevelScene());
+    EXPECT_TRUE(session.framesUntil([&] { return session.scenes.sceneByName("Town") != nullptr; }, 10.0));
+    session.seconds(1);
+    EXPECT_TRUE(InputManager::controls().frontLights) << "the headlights are on";
+    const RenderSettings* look = session.run.world.findObjectOfType<RenderSettings>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_LT(look->ambientLight.r, 0.2f) << "it is night";
 }
 
 } // namespace
