@@ -32,6 +32,12 @@ void SoundEffects::playSound(const AssetRef<AudioClip>& sound) {
     }
 }
 
+void SoundEffects::play(AssetRef<AudioClip> SoundEffects::*sound) {
+    if (SoundEffects* effects = instance()) {
+        effects->playSound(effects->*sound);
+    }
+}
+
 void SoundEffects::playSound(const AudioClip& clip) {
     if (audioSource_) {
         audioSource_->playOneShot(clip);

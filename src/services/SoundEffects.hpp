@@ -33,6 +33,9 @@ public:
     // Plays the sound once, layered over any sound still playing; nothing for a sound not loaded.
     void playSound(const AssetRef<AudioClip>& sound);
     void playSound(const AudioClip& clip);
+    // One of the sounds above on the scene's sound effects, if there are any:
+    // play(&SoundEffects::buttonClick).
+    static void play(AssetRef<AudioClip> SoundEffects::*sound);
     // How often each sound file was played in this run (the run's report lists them).
     static const std::map<std::string, int, std::less<>>& playCounts();
 

@@ -44,12 +44,6 @@ constexpr const char* quitQuestionName = "QuitDialog";
 constexpr const char* trucksFolder = "Trucks/";
 constexpr const char* testDriveWorld = "Mountains";
 
-void playSound(AssetRef<AudioClip> SoundEffects::*clip) {
-    if (SoundEffects* sounds = SoundEffects::instance()) {
-        sounds->playSound(sounds->*clip);
-    }
-}
-
 std::string shownVehicleName() {
     CarSelect* carousel = CarSelect::instance();
     const GameObject* shown = carousel != nullptr ? carousel->selectedVehicle() : nullptr;
@@ -195,7 +189,7 @@ void MenuUI::goBack() {
         cancelQuit();
         return;
     }
-    playSound(&SoundEffects::buttonClick);
+    SoundEffects::play(&SoundEffects::buttonClick);
     if (history_.size() > 1) {
         history_.pop_back();
         showPage(history_.back(), true);
@@ -297,13 +291,13 @@ void MenuUI::buyVehicle() {
     const Vehicle* vehicle = Vehicles::instance().getByName(Registry::getSelectedVehicle());
     // Owning it already, the player would pay a second time for nothing.
     if (vehicle == nullptr || vehicle->isOwned() || !PlayerModel::instance().spendMoney(vehicle->price)) {
-        playSound(&SoundEffects::buttonClickFail);
+        SoundEffects::play(&SoundEffects::buttonClickFail);
         return;
     }
     vehicle->buy();
     refreshMoneyTexts();
     setState();
-    playSound(&SoundEffects::buttonClick2);
+    SoundEffects::play(&SoundEffects::buttonClick2);
 }
 
 void MenuUI::nextVehicle() {
@@ -329,7 +323,7 @@ void MenuUI::changeVehicle(bool forward) {
     refreshVehicleProperties();
     const Vehicle* vehicle = Vehicles::instance().getByName(shown);
     setNamePlate(vehicle != nullptr ? vehicle->brand : shown);
-    playSound(&SoundEffects::carChangeSound);
+    SoundEffects::play(&SoundEffects::carChangeSound);
     setState();
     showModelNote(shown);
     showGarageMessage("");
@@ -365,7 +359,7 @@ bool MenuUI::canDrive(const std::string& vehicleName) {
     }
     Log::warning("the garage cannot start a drive with \"" + vehicleName + "\": " + error);
     showGarageMessage("The " + vehicleName + " is still in the workshop: it cannot be driven yet.");
-    playSound(&SoundEffects::buttonClickFail);
+    SoundEffects::play(&SoundEffects::buttonClickFail);
     return false;
 }
 

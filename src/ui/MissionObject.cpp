@@ -16,12 +16,6 @@ HB_DEFINE_BEHAVIOUR(MissionObject) {
 
 namespace {
 constexpr const char* lockedText = "Locked";
-
-void playSound(AssetRef<AudioClip> SoundEffects::*clip) {
-    if (SoundEffects* sounds = SoundEffects::instance()) {
-        sounds->playSound(sounds->*clip);
-    }
-}
 } // namespace
 
 void MissionObject::start() {
@@ -60,7 +54,7 @@ void MissionObject::setup() {
 
 void MissionObject::startMission() {
     if (level == nullptr || isLocked()) {
-        playSound(&SoundEffects::buttonClickFail);
+        SoundEffects::play(&SoundEffects::buttonClickFail);
         return;
     }
     GameManager& game = GameManager::instance();
@@ -68,7 +62,7 @@ void MissionObject::startMission() {
     Log::info("<color=orange>" + level->concreteScene + " hyp is " + before + "</color>");
     game.concreteScene = level->concreteScene;
     Log::info("<color=orange>" + level->concreteScene + " but now is " + game.concreteScene + "</color>");
-    playSound(&SoundEffects::buttonClick2);
+    SoundEffects::play(&SoundEffects::buttonClick2);
     game.testDrive = false;
     game.setCurrentLevel(levelId);
     if (MenuUI* menu = MenuUI::instance()) {
