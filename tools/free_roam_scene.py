@@ -183,6 +183,7 @@ def job_panels():
 MINI_WINDOW = (480, 300)        # map units the HUD shows of the picture (see make_map_pictures.py)
 MINI_PICTURE = (480 + 887, 300 + 604)
 MINI_SCALE = 0.5                # of a map unit on the canvas
+ROUTE_DOTS = 60                 # marks of the way to the destination, 30 m apart
 
 
 def mini_map():
@@ -200,12 +201,17 @@ def mini_map():
             comp("Mask", showMaskGraphic=True),
             comp("ScrollRect", content=ref("miniMapPicture"), viewport=ref("miniMapWindow"), inertia=True),
             comp("Map", scroll=ref("miniMapWindow"), Arrow=ref("miniMapArrow"),
-                 destinationMarker=ref("miniMapDestination")),
+                 destinationMarker=ref("miniMapDestination"), routeDots=ref("miniMapRoute")),
         ], scale=(MINI_SCALE, MINI_SCALE, 1), children=[
             obj("MiniMapPicture", ident="miniMapPicture", components=[
                 comp("RectTransform", sizeDelta=list(MINI_PICTURE), **centred),
                 comp("Image", color=[1, 1, 1, 1], raycastTarget=False, sprite={"texture": "ui/maps/minimap.png"}),
             ], children=[
+                obj("Route", ident="miniMapRoute", active=False,
+                    components=[comp("RectTransform", sizeDelta=list(MINI_PICTURE), **centred)], children=[
+                    obj("Dot", components=[comp("RectTransform", sizeDelta=[10, 10], **centred),
+                                           comp("Image", color=[1, 0.85, 0.3, 0.95], raycastTarget=False)])
+                    for _ in range(ROUTE_DOTS)]),
                 obj("Destination", ident="miniMapDestination", active=False, components=[
                     comp("RectTransform", sizeDelta=[30, 30], **centred),
                     comp("Image", color=[1, 1, 1, 1], raycastTarget=False,

@@ -3,8 +3,12 @@
 #include "gameflow/GameManager.hpp"
 #include "gameflow/GameScript.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "player/PlayerModel.hpp"
+#include "streaming/RoadGraph.hpp"
+
+#include <cmath>
 
 namespace hb {
 
@@ -38,6 +42,7 @@ void Map::start() {
 void Map::update() {
     setArrowPosition();
     markDestination();
+    markRoute();
 }
 
 void Map::setArrowPosition() {
@@ -92,6 +97,52 @@ void Map::markDestination() {
     if (manager.isJobStarted) {
         const Vec2 onMap = worldToMap(manager.jobDestinationPosition);
         destinationMarker->transform().setLocalPosition({onMap.x, onMap.y, 0.0f});
+    }
+}
+
+std::vector<Vec3> Map::everyMetres(const std::vector<Vec3>& line, float spacing, std::size_t most) {
+    std::vector<Vec3> points;
+    float untilNext = 0.0f;
+    for (std::size_t i = 1; i < line.size() && points.size() < most; ++i) {
+        const Vec3 from = line[i - 1];
+        const float length = glm::length(line[i] - from);
+        for (float along = untilNext; along < length && points.size() < most; along += spacing) {
+            points.push_back(from + (line[i] - from) * (along / length));
+        }
+        untilNext = std::fmod(untilNext - length, spacing);
+        if (untilNext < 0.0f) {
+            untilNext += spacing;
+        }
+    }
+    return points;
+}
+
+void Map::markRoute() {
+    GameObject* dots = routeDots.get();
+    const GameScript* script = GameScript::instance();
+    if (dots == nullptr) {
+        return;
+    }
+    const GameManager& manager = GameManager::instance();
+    const bool shown = manager.isJobStarted && script != nullptr && script->vehicle;
+    dots->setActive(shown);
+    routeAge_ += Time::unscaledDeltaTime();
+    if (!shown || routeAge_ < routeRefreshSeconds) {
+        return;
+    }
+    routeAge_ = 0.0f;
+    const Transform& holder = dots->transform();
+    const std::vector<Vec3> way = RoadGraph::ofLoadedRoads().route(script->vehicle->transform().position(),
+                                                                   manager.jobDestinationPosition);
+    const std::vector<Transform*>& slots = holder.children();
+    const std::vector<Vec3> marks = everyMetres(way, routeDotSpacing, slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        GameObject& dot = slots[i]->gameObject();
+        dot.setActive(i < marks.size());
+        if (i < marks.size()) {
+            const Vec2 onMap = worldToMap(marks[i]);
+            dot.transform().setLocalPosition({onMap.x, onMap.y, 0.0f});
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/Math.hpp"
 #include "platform/ui/ScrollRect.hpp"
 
+#include <vector>
+
 namespace hb {
 
 // The mini-map: a scrollable map picture with the truck's arrow on it, moved every frame to the truck's
@@ -26,6 +28,11 @@ public:
     HB_FIELD(Handle<GameObject>, Arrow, {}); // a child of the picture; its artwork points to +z
     // Optional, a child of the picture: shown at the running job's destination.
     HB_FIELD(Handle<GameObject>, destinationMarker, {});
+    // Optional, a child of the picture whose children are dots: they mark the way along the roads to
+    // the destination, one every routeDotSpacing metres from the truck on, as many as there are.
+    HB_FIELD(Handle<GameObject>, routeDots, {});
+    static constexpr float routeDotSpacing = 30.0f; // m
+    static constexpr float routeRefreshSeconds = 1.0f;
 
     static Vec2 worldToMap(Vec3 world) { return {world.x / metresPerUnitX, world.z / metresPerUnitY}; }
     // The marker's turn (degrees about its z) for a heading; +x gives -90.
@@ -41,13 +48,18 @@ public:
     void setDirection(Vec3 direction);
     void updateScrollView();
 
+    // Points every `spacing` metres along a line, from its start on.
+    static std::vector<Vec3> everyMetres(const std::vector<Vec3>& line, float spacing, std::size_t most);
+
 private:
     void markDestination();
+    void markRoute();
 
     float posX_ = 0.0f;
     float posY_ = 0.0f;
     Handle<ui::ScrollRect> scrollRect_;
     Vec3 lastPosition_{0.0f};
+    float routeAge_ = routeRefreshSeconds;
 };
 
 } // namespace hb

@@ -120,6 +120,27 @@ TEST_F(Maps, OnAScreenWiderThanThePictureTheWorldMapStandsInTheMiddle) {
     EXPECT_NEAR(map.carPoint->getComponent<ui::RectTransform>()->anchoredPosition().x, 1000, 0.01f);
 }
 
+TEST_F(Maps, TheRouteIsMarkedAtEvenStepsAcrossTheBendsAsFarAsThereAreDots) {
+    struct Case {
+        std::vector<Vec3> line;
+        std::size_t most;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {{{0, 0, 0}, {100, 0, 0}}, 10, {0, 30, 60, 90}},
+        {{{0, 0, 0}, {20, 0, 0}, {70, 0, 0}}, 10, {0, 30, 60}}, // a step carried over a joint
+        {{{0, 0, 0}, {100, 0, 0}}, 2, {0, 30}},
+        {{{5, 0, 0}}, 10, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Vec3> marks = Map::everyMetres(c.line, 30.0f, c.most);
+        ASSERT_EQ(marks.size(), c.xs.size()) << c.line.size() << " points, at most " << c.most;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            EXPECT_NEAR(marks[i].x, c.xs[i], 0.01f);
+        }
+    }
+}
+
 TEST_F(Maps, TheWorldMapTurnsItsMarkerToTheFlatHeading) {
     EXPECT_NEAR(WorldMap::markerAngle({1, 0, 0}), -90, 0.01f);
     EXPECT_NEAR(WorldMap::markerAngle({-1, 0, 0}), 90, 0.01f);
