@@ -45,7 +45,7 @@ struct TrailerBrokeOff {
 
 // The truck is lost outside the rules (it drove into water).
 struct TruckLost {
-    enum class Step { Rules };
+    enum class Step { Panel, Rules }; // the page hears how it was lost before the rules end the level
     std::string reason;
 };
 

@@ -341,7 +341,7 @@ void GameScript::update() {
         }
     }
     if (Registry::getInt("FullyDamaged") == 1 && !manager.isGameFinished) {
-        manager.doDeathAction("CRASH...");
+        manager.doDeathAction(wreckReason);
         Registry::setInt("FullyDamaged", 0);
         invoke("stopTime", stopTimeDelay);
     }

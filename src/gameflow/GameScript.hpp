@@ -28,6 +28,7 @@ public:
     static constexpr const char* trucksFolder = "Trucks/";
     static constexpr float saveInterval = 2.0f;  // s between free-roam saves
     static constexpr float stopTimeDelay = 5.0f; // s from a wreck to stopping time
+    static constexpr const char* wreckReason = "CRASH...";
 
     // The controller of the running level scene; null while none lives.
     static GameScript* instance() { return instance_.get(); }

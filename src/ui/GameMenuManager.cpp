@@ -102,6 +102,8 @@ void GameMenuManager::subscribeToLevelEvents() {
                         CargoTally::of(script != nullptr ? script->currentVehicleController.get() : nullptr,
                                        findObjectOfType<TrailerController>()));
     }));
+    reactions_.push_back(events.subscribe<TruckLost>(TruckLost::Step::Panel,
+                                                     [this](const TruckLost&) { truckInWater_ = true; }));
     reactions_.push_back(events.subscribe<LevelLost>(LevelLost::Step::Panel,
                                                      [this](const LevelLost&) { openPanel("DeathPage"); }));
     reactions_.push_back(events.subscribe<SectionsLoading>(SectionsLoading::Step::Panel,

@@ -63,6 +63,8 @@ public:
     // true: the pause page, time stopped and the music playing; false: back to driving, music paused.
     void pause(bool paused);
     void openWorldMap();
+    // The truck went into the water in this level scene: the failure page says so.
+    bool truckWentIntoWater() const { return truckInWater_; }
     void closeWorldMap();
 
     // 0: buttons, 1: steering wheel. Stores, shows and reports the choice.
@@ -114,6 +116,7 @@ private:
 
     static Handle<GameMenuManager> _instance;
     std::vector<Subscription> reactions_;
+    bool truckInWater_ = false;
 };
 
 } // namespace hb
