@@ -40,6 +40,7 @@ Handle<MenuUI> MenuUI::instance_;
 namespace {
 
 constexpr const char* loadingPageName = "LoadingPage";
+constexpr const char* missionsPageName = "MissionsPage";
 constexpr const char* quitQuestionName = "QuitDialog";
 constexpr const char* trucksFolder = "Trucks/";
 constexpr const char* testDriveWorld = "Mountains";
@@ -90,6 +91,11 @@ void MenuUI::start() {
     MusicScript::resume();
     if (history_.empty()) {
         history_.push_back(0);
+    }
+    // Back from a mission, the player lands on the mission map, one page above the home page.
+    const std::shared_ptr<Level>& played = game.currentLevel;
+    if (played && played->id() >= 0 && getPage(missionsPageName) >= 0) {
+        openPage(missionsPageName);
     }
 }
 

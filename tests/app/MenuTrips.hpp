@@ -29,6 +29,7 @@ public:
 
     Visit trip() {
         Visit visit;
+        MenuUI::instance()->openPage("MissionsPage");
         session.seconds(0.5);
         World& world = session.run.world;
         visit.footprint = soak_.footprint();
@@ -37,8 +38,6 @@ public:
         visit.music = world.findObjectsOfType<MusicScript>(true).size();
         visit.services = world.findObjectsOfType<NativeController>(true).size();
         visit.sounds = world.findObjectsOfType<SoundEffects>(true).size();
-        MenuUI::instance()->openPage("MissionsPage");
-        session.frames(1);
         session.tile(0).startMission();
         if (!session.untilTheNextLevelScene()) {
             return visit;
