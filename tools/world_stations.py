@@ -16,9 +16,11 @@ TRAILER_DISTANCE = 1000.0  # m by road from which a haul needs a trailer
 # Name and where it stands along the asphalt loop, as a share of the loop's length from its start.
 MOUNTAIN_STATIONS = [
     ("Sawmill", 0.04),
+    ("Gravel Pit", 0.11),
     ("Quarry", 0.19),
     ("River Farm", 0.33),
     ("Brewery", 0.52),
+    ("Orchard", 0.6),
     ("Hill Depot", 0.68),
     ("Lumber Yard", 0.84),
 ]
@@ -31,6 +33,7 @@ TOWN_STATIONS = [
     ("Town Hall", (900.0, 330.0), 0.0),
 ]
 TOWN_DETOUR = 1.4  # road length over straight distance, for the hauls to and from the town
+ROADSIDE_STATIONS = [("Crossroads Inn", 600.0)]  # on the road to the town, by its x
 
 
 @dataclass
@@ -76,6 +79,15 @@ def stations_in_town(level):
     return [Station(name, (x, level, z), yaw, None) for name, (x, z), yaw in TOWN_STATIONS]
 
 
+def stations_by_the_road(road):
+    placed = []
+    for name, x_wanted in ROADSIDE_STATIONS:
+        i = min(range(len(road.points) - 1), key=lambda k: abs(road.points[k][0] - x_wanted))
+        (x, z), (nx, nz) = road.points[i], road.points[i + 1]
+        placed.append(Station(name, (x, road.heights[i], z), math.degrees(math.atan2(nx - x, nz - z)), None))
+    return placed
+
+
 def add_jobs(stations, loop_length, town):
     """Two to four jobs per station, each to another station, of different cargo kinds; the station
     by the road to the town sends its first job there, and the town's go back to the mountains."""
@@ -109,6 +121,6 @@ def add_station_jobs(station, destinations, number, loop_length):
 
 def stations(layout, town_level):
     placed, loop_length = stations_on_loop(layout)
-    town = stations_in_town(town_level)
+    town = stations_in_town(town_level) + stations_by_the_road(layout.east_road)
     add_jobs(placed, loop_length, town)
     return placed + town
