@@ -41,6 +41,12 @@ void SpeedometerScript::update() {
     if (speedText) {
         speedText->text = format::fixed0(currentSpeed);
     }
+    if (unitText) {
+        const char* unit = GameSettings::getSpeedUnits() == GameSettings::speedUnits::MPH ? "MPH" : "KM/H";
+        if (unitText->text != unit) {
+            unitText->text = unit;
+        }
+    }
 }
 
 } // namespace hb

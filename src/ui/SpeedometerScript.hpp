@@ -17,6 +17,7 @@ public:
     void update() override;
 
     HB_FIELD(Handle<ui::Text>, speedText, {});
+    HB_FIELD(Handle<ui::Text>, unitText, {}); // optional: "KM/H" or "MPH" under the number
 
 private:
     float currentSpeed = 0;

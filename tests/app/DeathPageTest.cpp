@@ -8,11 +8,6 @@
 namespace hb::test {
 namespace {
 
-std::string shown(const char* name) {
-    const GameObject* object = GameObject::find(name);
-    return object != nullptr ? object->getComponent<ui::Text>()->text : "(not shown)";
-}
-
 TEST(DeathPage, TellsThatTheTruckWentIntoTheRiverOrThatTheTimeIsUp) {
     {
         PlaySession session;
@@ -24,8 +19,9 @@ TEST(DeathPage, TellsThatTheTruckWentIntoTheRiverOrThatTheTimeIsUp) {
             water->transform().position() + math::up);
         ASSERT_TRUE(session.framesUntil([] { return GameManager::instance().isGameFinished; }, 5.0));
         session.frames(2);
-        EXPECT_EQ(shown("FailureStory"), "You drove into the river");
-        EXPECT_EQ(shown("FailureText"), GameManager::instance().failureReason) << "the game's own reason too";
+        EXPECT_EQ(PlaySession::textShown("FailureStory"), "You drove into the river");
+        EXPECT_EQ(PlaySession::textShown("FailureText"), GameManager::instance().failureReason)
+            << "the game's own reason too";
         EXPECT_FALSE(GameManager::instance().failureReason.empty());
     }
     {
@@ -34,7 +30,7 @@ TEST(DeathPage, TellsThatTheTruckWentIntoTheRiverOrThatTheTimeIsUp) {
         session.seconds(1);
         GameManager::instance().timerFinished();
         session.frames(2);
-        EXPECT_EQ(shown("FailureStory"), "Time is up");
+        EXPECT_EQ(PlaySession::textShown("FailureStory"), "Time is up");
     }
 }
 

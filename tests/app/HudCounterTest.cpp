@@ -8,11 +8,6 @@
 namespace hb::test {
 namespace {
 
-std::string textOf(const char* name) {
-    const GameObject* object = GameObject::find(name);
-    return object != nullptr ? object->getComponent<ui::Text>()->text : "(not shown)";
-}
-
 TEST(HudCounter, CountsTheGatesOrTheCargoAndIsHiddenOnALevelWithNeither) {
     struct Case {
         int level;
@@ -37,8 +32,8 @@ TEST(HudCounter, CountsTheGatesOrTheCargoAndIsHiddenOnALevelWithNeither) {
             continue;
         }
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(textOf("GatesLabel"), c.label);
-        const std::string counter = textOf(c.counter);
+        EXPECT_EQ(PlaySession::textShown("GatesLabel"), c.label);
+        const std::string counter = PlaySession::textShown(c.counter);
         if (c.counterText != nullptr) {
             EXPECT_EQ(counter, c.counterText);
         } else {

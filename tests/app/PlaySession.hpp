@@ -16,6 +16,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/ui/Text.hpp"
 #include "player/GameSettings.hpp"
 #include "player/PlayerModel.hpp"
 #include "ui/GameMenuManager.hpp"
@@ -112,6 +113,13 @@ public:
             run.world.frame(frameTime);
         }
         return condition();
+    }
+
+    // The text of the active UI object of that name, as the screen shows it.
+    static std::string textShown(const char* name) {
+        const GameObject* object = GameObject::find(name);
+        const ui::Text* text = object != nullptr ? object->getComponent<ui::Text>() : nullptr;
+        return text != nullptr ? text->text : "(not shown)";
     }
 
     // A key held from now on, as the keyboard gives it.

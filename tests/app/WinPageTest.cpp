@@ -12,11 +12,6 @@
 namespace hb::test {
 namespace {
 
-std::string shown(const char* name) {
-    const GameObject* object = GameObject::find(name);
-    return object != nullptr ? object->getComponent<ui::Text>()->text : "(not shown)";
-}
-
 TEST(WinPage, TellsTheTimeTheBestTimeAndTheCargoKept) {
     constexpr int level = 3;
     PlaySession session(true);
@@ -27,9 +22,9 @@ TEST(WinPage, TellsTheTimeTheBestTimeAndTheCargoKept) {
     session.frames(2);
     const std::string time = TimerUtil::timeToString(static_cast<float>(first.duration));
     ASSERT_GT(first.duration, 30.0);
-    EXPECT_EQ(shown("TimeValue"), time);
-    EXPECT_EQ(shown("BestValue"), "00:30") << "the quicker win before";
-    const std::string cargo = shown("CargoValue");
+    EXPECT_EQ(PlaySession::textShown("TimeValue"), time);
+    EXPECT_EQ(PlaySession::textShown("BestValue"), "00:30") << "the quicker win before";
+    const std::string cargo = PlaySession::textShown("CargoValue");
     EXPECT_NE(cargo.find(" / 15"), std::string::npos) << cargo;
 
     session.menus().Restart();
@@ -38,7 +33,8 @@ TEST(WinPage, TellsTheTimeTheBestTimeAndTheCargoKept) {
     const LevelResult second = session.playToTheEnd();
     ASSERT_TRUE(second.win);
     session.frames(2);
-    EXPECT_EQ(shown("BestValue"), TimerUtil::timeToString(static_cast<float>(second.duration)) + "  NEW");
+    EXPECT_EQ(PlaySession::textShown("BestValue"),
+              TimerUtil::timeToString(static_cast<float>(second.duration)) + "  NEW");
     EXPECT_NEAR(session.run.store().getFloat(WinPage::bestTimeKey(level)), second.duration, 0.1)
         << "kept for the next time";
 }

@@ -41,18 +41,22 @@ TEST_F(GaugesTest, SpeedometerSettlesOnTheShownSpeed) {
     ui::Text* text = nullptr;
     SpeedometerScript& speedometer = gauge<SpeedometerScript>("Speed", &text);
     speedometer.speedText = text;
+    ui::Text& unit = GameObject::create("Unit").addComponent<ui::Text>();
+    speedometer.unitText = &unit;
     wake(speedometer);
     struct Case {
         float speed;
         bool reversing;
         GameSettings::speedUnits units;
         const char* shown;
+        const char* unit;
     };
     const Case cases[] = {
-        {10, false, GameSettings::speedUnits::KMH, "22"}, // 10 x 2 x 1.1
-        {10, false, GameSettings::speedUnits::MPH, "14"}, // 22 x 0.62 = 13.64
-        {10, true, GameSettings::speedUnits::KMH, "15"},  // 15.4
-        {-10, true, GameSettings::speedUnits::KMH, "-15"}, {100, false, GameSettings::speedUnits::KMH, "220"},
+        {10, false, GameSettings::speedUnits::KMH, "22", "KM/H"}, // 10 x 2 x 1.1
+        {10, false, GameSettings::speedUnits::MPH, "14", "MPH"},  // 22 x 0.62 = 13.64
+        {10, true, GameSettings::speedUnits::KMH, "15", "KM/H"},  // 15.4
+        {-10, true, GameSettings::speedUnits::KMH, "-15", "KM/H"},
+        {100, false, GameSettings::speedUnits::KMH, "220", "KM/H"},
     };
     for (const Case& c : cases) {
         GameSettings::setSpeedUnits(c.units);
@@ -60,6 +64,7 @@ TEST_F(GaugesTest, SpeedometerSettlesOnTheShownSpeed) {
         Registry::telemetry().isReversing = c.reversing;
         frames(200);
         EXPECT_EQ(text->text, c.shown) << c.speed << (c.reversing ? " reversing" : "");
+        EXPECT_EQ(unit.text, c.unit);
     }
     Registry::telemetry().vehicleSpeed = 0.9f;
     Registry::telemetry().isReversing = false;
