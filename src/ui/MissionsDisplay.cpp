@@ -1,9 +1,13 @@
 #include "ui/MissionsDisplay.hpp"
 
 #include "gamecore/Levels.hpp"
+#include "gameflow/GameManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/Instantiate.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScrollRect.hpp"
+
+#include <algorithm>
 
 namespace hb {
 
@@ -30,10 +34,22 @@ void MissionsDisplay::start() {
         missions.emplace_back(mission);
     }
     // As tall as its rows, so that a scroll view around it reaches the last one.
+    const int rows = (count + columns - 1) / columns;
     if (auto* own = getComponent<ui::RectTransform>()) {
-        const int rows = (count + columns - 1) / columns;
         own->setSizeDelta({own->sizeDelta().x, static_cast<float>(rows) * cellSize.y});
     }
+    scrollToTheLevelAfterThePlayedOne(rows);
+}
+
+// Back from a mission, the row of the level that follows it is in view.
+void MissionsDisplay::scrollToTheLevelAfterThePlayedOne(int rows) {
+    const std::shared_ptr<Level>& played = GameManager::instance().currentLevel;
+    auto* scroll = getComponentInParent<ui::ScrollRect>();
+    if (!played || played->id() < 0 || scroll == nullptr || rows <= 1) {
+        return;
+    }
+    const int row = std::min(played->id() + 1, static_cast<int>(missions.size()) - 1) / columns;
+    scroll->setVerticalNormalizedPosition(1.0f - static_cast<float>(row) / static_cast<float>(rows - 1));
 }
 
 } // namespace hb

@@ -22,6 +22,9 @@ public:
     HB_FIELD(Vec2, cellSize, Vec2(280.0f, 230.0f), Unit{"px"}); // a tile's place, gap included
 
     std::vector<Handle<MissionObject>> missions;
+
+private:
+    void scrollToTheLevelAfterThePlayedOne(int rows);
 };
 
 } // namespace hb

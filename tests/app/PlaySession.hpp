@@ -138,7 +138,11 @@ public:
     }
 
     // Loads the menu as the game starts in it, and runs frames until it is up.
-    bool openMenu() { return scenes.loadSceneAsync("Menu") != nullptr && untilTheMenu(); }
+    bool openMenu() {
+        const std::shared_ptr<SceneOperation> load = scenes.loadSceneAsync("Menu");
+        return load != nullptr && framesUntil([&] { return load->isDone(); }) && !load->failed() &&
+               untilTheMenu();
+    }
 
     // Frames until the menu scene runs: its controller has started and no level scene is left.
     bool untilTheMenu() {

@@ -250,6 +250,26 @@ TEST_F(MenuScene, TheMissionMapLocksEachLevelUntilTheOneBeforeHasAStar) {
     EXPECT_FALSE(GameManager::instance().currentLevel && GameManager::instance().currentLevel->id() == 2);
 }
 
+// Back from the eleventh level the mission map opens with the twelfth tile in view.
+TEST_F(MenuScene, BackFromAMissionTheMapShowsTheTileAfterIt) {
+    constexpr int played = 10;
+    for (int id = 0; id <= played; ++id) {
+        Levels::instance().getByIndex(id)->setExperience(1);
+    }
+    GameManager::instance().setCurrentLevel(played);
+    ASSERT_TRUE(session.openMenu());
+    EXPECT_EQ(menu().currentPage(), menu().getPage("MissionsPage"));
+    session.frames(2);
+    const ui::Rect window =
+        GameObject::find("MissionWindow")->getComponent<ui::RectTransform>()->worldBounds();
+    const ui::Rect next = session.tile(played + 1).getComponent<ui::RectTransform>()->worldBounds();
+    EXPECT_GE(next.y, window.y);
+    EXPECT_LE(next.y + next.height, window.y + window.height + 1.0f);
+    EXPECT_EQ(session.tile(played + 1).name->text, Levels::instance().getByIndex(played + 1)->name);
+    menu().goBack();
+    EXPECT_EQ(menu().currentPage(), 0);
+}
+
 TEST_F(MenuScene, BackGoesThroughThePagesOpenedAndAsksOnTheHomePage) {
     GameObject& question = *menu().getElement("QuitDialog");
     menu().openPage("MissionsPage");
