@@ -174,7 +174,7 @@ def contract_page():
 
 def job_panels():
     return obj("JobPanels", components=[
-        comp("Canvas", sortingOrder=12, referenceResolution=[1280, 720], matchWidthOrHeight=1),
+        comp("Canvas", sortingOrder=12, referenceResolution=[1280, 720], matchWidthOrHeight=1, screenMatchMode="Expand"),
     ], children=[station_panel(), contract_page()])
 
 
@@ -192,7 +192,7 @@ def mini_map():
     centred = dict(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 0.5], anchoredPosition=[0, 0])
     # Under the in-game UI's canvas, so that its full-screen pages cover it.
     return obj("MiniMap", components=[
-        comp("Canvas", sortingOrder=9, referenceResolution=[1280, 720], matchWidthOrHeight=1),
+        comp("Canvas", sortingOrder=9, referenceResolution=[1280, 720], matchWidthOrHeight=1, screenMatchMode="Expand"),
     ], children=[
         obj("MiniMapWindow", ident="miniMapWindow", components=[
             comp("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[56, -380],
