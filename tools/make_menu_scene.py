@@ -271,6 +271,7 @@ def loading_page():
 def quit_dialog():
     return obj("QuitDialog", ident="quitDialog", active=False, components=[stretch(), image([0, 0, 0, 0.7], raycast=True)],
                children=[panel("Card", (0, 0), (620, 300), children=[
+                   obj("Backing", components=[stretch(4), image([0.07, 0.08, 0.1, 1])]),
                    label("Question", "QUIT THE GAME?", (0, 70), (560, 70), 44),
                    button("QuitYesButton", "QUIT", (-140, -60), (240, 80), [call(MENU, "confirmQuit")], font=32),
                    button("QuitNoButton", "STAY", (140, -60), (240, 80), [call(MENU, "cancelQuit")], font=32),
@@ -296,7 +297,6 @@ def menu_canvas():
              backButton=ref("backButton")),
         comp("MenuBackKey"),
     ], children=[
-        wallet(),
         home_page(), garage_page(), missions_page(), settings_page() | {"components": [
             stretch(), image([0.03, 0.04, 0.06, 0.8]),
             comp("Settings", AmbientSound=ref("ambientToggle"), Overlay=ref("overlayToggle"), ShowFPS=ref("fpsToggle"),
@@ -311,6 +311,7 @@ def menu_canvas():
         label("Title", "HAULBOUND", (0, -110), (1000, 120), 96, ident="title", anchor=(0.5, 1)),
         button("BackButton", "BACK", (110, -50), (180, 64), [call(MENU, "goBack")], font=28, anchor=(0, 1),
                ident="backButton", active=False),
+        wallet(),  # over every page but the loading page
         loading_page(),
         quit_dialog(),
     ])
