@@ -207,10 +207,13 @@ TEST_F(SceneChanges, EveryWayBetweenScenesLeavesAWholeLevel) {
              restart();
          },
          Start::TestDrive, "Test drive"},
-        {"free roam, as the garage starts it",
+        {"the menu button of a test drive, then the garage's free-roam button",
          [&] {
              saveThePoseOfTheStartPoint(session); // where the test drive starts
-             ASSERT_TRUE(session.launch(optionsFor(Start::FreeRoam)));
+             session.menus().MenuButton();
+             ASSERT_TRUE(session.untilTheMenu());
+             MenuUI::instance()->startGame("");
+             ASSERT_TRUE(session.untilTheNextLevelScene());
          },
          Start::FreeRoam, "Test drive"},
         {"restart in free roam",
