@@ -145,6 +145,20 @@ LEVELS = [
          gameTimeLimit=30, checkPointTimeToAdd=18, neededCheckpointsCount=15,
          description="Fifteen gates round the loop in the biggest truck of all.",
          hintMessage2="Plan each bend early: the giant turns wide"),
+    # Night levels: the same roads in the dark, the headlights on from the start.
+    dict(name="Midnight Express", vehicle="Mack Superliner", _gameType="Racing", scene="night city", price=31000,
+         goodFinishTime=135, gameTimeLimit=200,
+         description="Race by night from the hills into the lit streets of the town.",
+         hintMessage2="The headlights reach far: keep to the lit road"),
+    dict(name="Lamplight Rounds", vehicle="Iveco Stralis", _gameType="Checkpoints", scene="night city",
+         place="Town", concreteScene="Town", price=32000, goodFinishTime=55, gameTimeLimit=30,
+         checkPointTimeToAdd=18, neededCheckpointsCount=7,
+         description="Seven gates round the sleeping town, each adding time.",
+         hintMessage2="The gates glow: follow the arrow from lamp to lamp"),
+    dict(name="Night Shift Crates", vehicle="Cargostar 1710", _gameType="Contract", itemIndex=3, scene="night city",
+         place="Town", concreteScene="Town", price=33000, goodFinishTime=150, gameTimeLimit=190, minItemPercent=30,
+         description="The bakery's crates, through the dark streets before dawn.",
+         hintMessage2="Crates slide off in a hard turn: slow down at every crossing"),
 ]
 
 

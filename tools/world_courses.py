@@ -128,4 +128,8 @@ def courses(layout: Layout):
         chain(streets(layout, [(0, 0), (4, 0), (4, 3), (1, 3), (1, 1), (3, 1)]), 110, 9.0),
         gates(loop_part(layout, 0, 300), 250, 8.0),
         chain(loop_part(layout, 20, 570), 140, 10.0),
+        Course(joined(loop_part(layout, 150, 211), east_road(layout),
+                      streets(layout, [(0, 0), (0, 1), (2, 1), (2, 3), (4, 3)])), cruise=10.0),
+        chain(streets(layout, [(4, 3), (4, 0), (2, 0), (2, 2), (0, 2), (0, 3), (3, 3)]), 110, 9.0),
+        gates(streets(layout, [(0, 3), (0, 0), (3, 0), (3, 2), (1, 2)]), 160, 7.0),
     ]

@@ -46,7 +46,10 @@ ControlState& InputManager::controls() {
     return GameCore::current().controls;
 }
 
-void InputManager::SetButton(std::string_view name, bool value) {
+namespace {
+
+// The on/off flags of the on-screen controls, by the control's object name; the brake is an axis.
+bool ControlState::*buttonFlag(std::string_view name) {
     static const std::array<std::pair<std::string_view, bool ControlState::*>, 8> flags{{
         {"Gas Pedal", &ControlState::gasPedal},
         {"Reverse Pedal", &ControlState::reversePedal},
@@ -57,17 +60,36 @@ void InputManager::SetButton(std::string_view name, bool value) {
         {"Refresh", &ControlState::refresh},
         {"Front lights", &ControlState::frontLights},
     }};
-    ControlState& state = controls();
-    if (name == "Brake") {
-        state.handBrake = value ? 1.0f : 0.0f;
-        return;
-    }
     for (const auto& [flagName, flag] : flags) {
         if (flagName == name) {
-            state.*flag = value;
-            return;
+            return flag;
         }
     }
+    return nullptr;
+}
+
+constexpr std::string_view brakeButton = "Brake";
+
+} // namespace
+
+void InputManager::SetButton(std::string_view name, bool value) {
+    ControlState& state = controls();
+    if (name == brakeButton) {
+        state.handBrake = value ? 1.0f : 0.0f;
+    } else if (bool ControlState::*flag = buttonFlag(name)) {
+        state.*flag = value;
+    }
+}
+
+std::optional<bool> InputManager::buttonValue(std::string_view name) {
+    const ControlState& state = controls();
+    if (name == brakeButton) {
+        return state.handBrake > 0.0f;
+    }
+    if (bool ControlState::*flag = buttonFlag(name)) {
+        return state.*flag;
+    }
+    return std::nullopt;
 }
 
 void InputManager::refreshButtonValues() {

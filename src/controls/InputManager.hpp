@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Object.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace hb {
@@ -22,6 +23,8 @@ public:
 
     // Sets the flag of the on-screen control of that exact name; other names are ignored.
     static void SetButton(std::string_view name, bool value);
+    // The flag of the on-screen control of that exact name; nothing for other names.
+    static std::optional<bool> buttonValue(std::string_view name);
     // Lets go of every held and momentary button; the brake, the headlights and the axes stay.
     static void refreshButtonValues();
     // The device's roll in degrees, -180..180.

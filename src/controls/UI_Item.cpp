@@ -77,6 +77,7 @@ void UI_Item::onPointerUp(ui::PointerEvent& /*event*/) {
 }
 
 void UI_Item::update() {
+    followSwitchedState();
     if (!showAnim) {
         return;
     }
@@ -84,6 +85,19 @@ void UI_Item::update() {
     const float waitTime = look != nullptr ? look->pressedSeconds() : 0.0f;
     if (static_cast<float>(Time::time()) - startTime > waitTime) {
         setActive(false);
+    }
+}
+
+// A switch shows what it switches also when a key or the truck's start-up switched it (a night
+// level's headlights start on), so that the next tap switches it the other way. A reversed switch
+// only ever switches off and keeps its own look.
+void UI_Item::followSwitchedState() {
+    if (itemType != Type::Switchable || reverse || pressed) {
+        return;
+    }
+    const std::optional<bool> on = InputManager::buttonValue(gameObject().name());
+    if (on && *on != _active) {
+        setActive(*on);
     }
 }
 

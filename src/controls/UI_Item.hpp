@@ -41,6 +41,7 @@ public:
 
 private:
     void report(bool value) const;
+    void followSwitchedState();
 
     bool _active = false;
     bool pressed = false;

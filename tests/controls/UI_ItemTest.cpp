@@ -139,6 +139,22 @@ TEST_F(UI_ItemTest, SwitchableFlipsOnEachRelease) {
     }
 }
 
+TEST_F(UI_ItemTest, SwitchableShowsWhatAKeyOrTheStartUpSwitched) {
+    UI_Item& lights = item("Front lights", Type::Switchable);
+    InputManager::controls().frontLights = true; // a night level's truck switches them on as it starts
+    frames(1);
+    EXPECT_TRUE(lights.active());
+    EXPECT_FLOAT_EQ(width(lights), 120);
+    EXPECT_EQ(lights.switchableImage()->sprite, menu->activeSprite);
+    press(centre);
+    lift(centre);
+    EXPECT_FALSE(InputManager::controls().frontLights) << "the first tap switches them off";
+    EXPECT_EQ(lights.switchableImage()->sprite, menu->inactiveSprite);
+    InputManager::controls().frontLights = true; // the headlight key
+    frames(1);
+    EXPECT_TRUE(lights.active());
+}
+
 TEST_F(UI_ItemTest, ALookChildOfTheSameNameIsNoSwitchableImage) {
     UI_Item& brake = item("Brake", Type::Holdable, false, "Brake");
     EXPECT_EQ(brake.switchableImage(), nullptr);
