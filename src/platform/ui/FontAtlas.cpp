@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 #include <vector>
@@ -69,15 +70,11 @@ FontAtlas::FontAtlas(const Font& font, int pixelsPerEm)
         }
     }
 
+    // White everywhere, the coverage as alpha, written straight into the pixels.
     hb::Image image(side, side, {255, 255, 255, 0});
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const unsigned char a = coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
-                                             static_cast<std::size_t>(x)];
-            if (a != 0) {
-                image.setPixel(x, y, {255, 255, 255, a});
-            }
-        }
+    std::uint8_t* pixels = image.data();
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        pixels[4 * i + 3] = coverage[i];
     }
     const float s = static_cast<float>(side);
     for (std::size_t i = 0; i < codePoints.size(); ++i) {
