@@ -20,7 +20,9 @@ HB_DEFINE_BEHAVIOUR(Text) {
         .field("alignment", &Text::alignment)
         .field("wrap", &Text::wrap)
         .field("verticalOverflow", &Text::verticalOverflow)
-        .field("lineSpacing", &Text::lineSpacing);
+        .field("lineSpacing", &Text::lineSpacing)
+        .field("minFontSize", &Text::minFontSize)
+        .range(0, 400);
 }
 
 float Text::preferredWidth() const {
@@ -38,11 +40,40 @@ float Text::preferredHeight() const {
     return count * font.lineHeight() * fontSize * lineSpacing;
 }
 
+bool Text::fits(float size, Vec2 box) const {
+    const Font& font = Font::bundled(bold);
+    const std::vector<TextLine> laid = TextLayout::lines(font, decodeUtf8(text), size, wrap ? box.x : 0.0f);
+    const float height = static_cast<float>(laid.size()) * font.lineHeight() * size * lineSpacing;
+    const bool narrowEnough =
+        std::all_of(laid.begin(), laid.end(), [&](const TextLine& line) { return line.width <= box.x; });
+    return narrowEnough && height <= box.y;
+}
+
+float Text::drawnFontSize() const {
+    if (minFontSize <= 0.0f || minFontSize >= fontSize || text.empty()) {
+        return fontSize;
+    }
+    const Vec2 box = rectTransform().rect().size();
+    if (box == fittedBox_ && fittedFor_ == fontSize && text == fittedText_) {
+        return fittedSize_;
+    }
+    constexpr float shrinkStep = 0.92f;
+    float size = fontSize;
+    while (size > minFontSize && !fits(size, box)) {
+        size = std::max(size * shrinkStep, minFontSize);
+    }
+    fittedText_ = text;
+    fittedBox_ = box;
+    fittedFor_ = fontSize;
+    fittedSize_ = size;
+    return size;
+}
+
 void Text::populate(UiMesh& mesh) const {
     const RectTransform& rect = rectTransform();
     rect.syncTransform();
     TextStyle style;
-    style.size = fontSize;
+    style.size = drawnFontSize();
     style.bold = bold;
     style.alignment = alignment;
     style.wrap = wrap;

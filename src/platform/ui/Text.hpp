@@ -32,6 +32,8 @@ public:
     bool wrap = true;
     bool verticalOverflow = false; // lines below the rectangle still show
     float lineSpacing = 1.0f;      // times the font's line height
+    // Above 0: a text too long for its rectangle shrinks, down to this size at most, until it fits.
+    float minFontSize = 0.0f;
 
     Text() { raycastTarget = false; }
 
@@ -39,7 +41,19 @@ public:
     float preferredWidth() const;
     float preferredHeight() const;
 
+    // The size the text is drawn at: fontSize, or smaller where minFontSize lets it shrink to fit.
+    float drawnFontSize() const;
+
     void populate(UiMesh& mesh) const override;
+
+private:
+    bool fits(float size, Vec2 box) const;
+
+    // The last fitting, kept while the text and its box stay the same.
+    mutable std::string fittedText_;
+    mutable Vec2 fittedBox_{-1.0f};
+    mutable float fittedFor_ = 0;
+    mutable float fittedSize_ = 0;
 };
 
 } // namespace hb::ui

@@ -147,6 +147,29 @@ TEST_F(GraphicMesh, TextSitsWhereItsAlignmentSays) {
     EXPECT_LT(extent().height, oneLine) << "lines below the rectangle are left out";
 }
 
+TEST_F(GraphicMesh, ATextWithAMinimumSizeShrinksToFitItsRectangle) {
+    RectTransform& box = rect("box", canvas->gameObject(), {0, 0}, {0, 0}, {640, 360}, {400, 80});
+    auto& text = box.gameObject().addComponent<Text>();
+    text.fontSize = 40;
+    text.minFontSize = 12;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.text = "Short";
+    EXPECT_EQ(text.drawnFontSize(), 40.0f) << "what fits keeps its size";
+
+    text.text = "The mining truck's huge body full of logs, from the south road to the hill.";
+    build(text);
+    EXPECT_LT(text.drawnFontSize(), 40.0f);
+    EXPECT_GE(text.drawnFontSize(), 12.0f);
+    const Rect e = extent();
+    EXPECT_GE(e.x, 440.0f - 0.5f);
+    EXPECT_LE(e.xMax(), 840.0f + 0.5f);
+    EXPECT_GE(e.y, 320.0f - 2.0f) << "every line inside the rectangle";
+    EXPECT_LE(e.yMax(), 400.0f + 2.0f);
+
+    text.minFontSize = 0;
+    EXPECT_EQ(text.drawnFontSize(), 40.0f) << "without a minimum it is cut instead";
+}
+
 TEST_F(GraphicMesh, AnInvisibleTouchAreaDrawsNothing) {
     Image& area = picture("Gas Pedal", canvas->gameObject(), {100, 100}, {150, 150});
     area.color = {1, 1, 1, 0};
