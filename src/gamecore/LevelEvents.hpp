@@ -92,6 +92,11 @@ struct SectionsLoading {
     bool loading;
 };
 
+// A night level's truck switched its headlights on as it started.
+struct HeadlightsOnAtStart {
+    enum class Step { ButtonLook };
+};
+
 // One channel per event type.
 class LevelEvents {
 public:
@@ -115,7 +120,8 @@ private:
                EventChannel<TimeUp>, EventChannel<CargoShareChanged>, EventChannel<TrailerBrokeOff>,
                EventChannel<TruckLost>, EventChannel<LevelWon>, EventChannel<LevelLost>,
                EventChannel<JobTaken>, EventChannel<JobDelivered>, EventChannel<JobFailed>,
-               EventChannel<Restarting>, EventChannel<FreeRoamSaved>, EventChannel<SectionsLoading>>
+               EventChannel<Restarting>, EventChannel<FreeRoamSaved>, EventChannel<SectionsLoading>,
+               EventChannel<HeadlightsOnAtStart>>
         channels_;
 };
 

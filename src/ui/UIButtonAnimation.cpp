@@ -1,5 +1,6 @@
 #include "ui/UIButtonAnimation.hpp"
 
+#include "gamecore/GameCore.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
@@ -29,8 +30,12 @@ UIButtonAnimation::UIButtonAnimation()
 
 // Taken when created rather than constructed: default objects made to read field defaults must not
 // become the animator.
+// A night level's headlights start on: the light button shows its press as if tapped.
 void UIButtonAnimation::awake() {
     _instance = this;
+    headlightsOn_ = GameCore::current().events.subscribe<HeadlightsOnAtStart>(
+        HeadlightsOnAtStart::Step::ButtonLook,
+        [this](const HeadlightsOnAtStart&) { click(frontLlightButton); });
 }
 
 void UIButtonAnimation::onDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamecore/Subscription.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/EnumNames.hpp"
 #include "platform/core/Math.hpp"
@@ -70,6 +71,7 @@ private:
     void showMaterial(UIItem& item, const Material& material) const;
 
     static Handle<UIButtonAnimation> _instance;
+    Subscription headlightsOn_;
     // The items in the order they were made, which the per-frame animation walks.
     std::array<UIItem*, 10> itemList;
 };

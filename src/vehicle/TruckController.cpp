@@ -91,6 +91,7 @@ void TruckController::start() {
     // A night level's headlights start on.
     if (effects.setupHeadlight(level != nullptr && level->scene == nightCityScene)) {
         InputManager::controls().frontLights = true;
+        GameCore::current().events.publish(HeadlightsOnAtStart{});
     }
     invokeRepeating("groundCheck", 0.0f, effectsIntervalSeconds);
     invokeRepeating("smokeEffect", 0.0f, effectsIntervalSeconds);

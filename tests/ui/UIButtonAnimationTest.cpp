@@ -1,5 +1,6 @@
 #include "ui/UIButtonAnimation.hpp"
 
+#include "gamecore/GameCore.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "player/FreshRun.hpp"
 
@@ -116,6 +117,13 @@ TEST_F(ButtonFeedback, ToggleAlternatesAndIgnoresTheFrames) {
     animator->click(item);
     EXPECT_EQ(look(item), grayMark);
     EXPECT_EQ(item.state, 0);
+}
+
+TEST_F(ButtonFeedback, TheLightButtonShowsItsPressWhenANightLevelsHeadlightsStartOn) {
+    frames(1);
+    GameCore::current().events.publish(HeadlightsOnAtStart{});
+    EXPECT_EQ(look(animator->frontLlightButton), redMark);
+    EXPECT_NE(look(animator->hornButton), redMark) << "only the light button";
 }
 
 TEST_F(ButtonFeedback, ColorButtonWithoutRendererFallsBackToSize) {

@@ -1,5 +1,6 @@
 #include "TruckFixture.hpp"
 #include "controls/InputManager.hpp"
+#include "gamecore/GameCore.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/Projector.hpp"
 
@@ -192,6 +193,9 @@ TEST_F(TruckControllerTest, AnUpshiftWaitsTheShiftDelayAndADownshiftOneFrame) {
 TEST_F(TruckControllerTest, StartUpDarkensTheBrakeLightsAndSetsTheHeadlightForTheLevel) {
     for (const char* scene : {"StartingScene", "night city"}) {
         InputManager::controls().frontLights = false;
+        int announced = 0;
+        const Subscription heard = GameCore::current().events.subscribe<HeadlightsOnAtStart>(
+            HeadlightsOnAtStart::Step::ButtonLook, [&announced](const HeadlightsOnAtStart&) { ++announced; });
         auto level = std::make_shared<Level>("level", Level::GameType::Racing, scene);
         level->itemIndex = -1;
         GameManager::instance().setCurrentLevel(level);
@@ -212,6 +216,7 @@ TEST_F(TruckControllerTest, StartUpDarkensTheBrakeLightsAndSetsTheHeadlightForTh
         const bool night = std::string(scene) == "night city";
         EXPECT_EQ(InputManager::controls().frontLights, night) << scene;
         EXPECT_FLOAT_EQ(beam.farClipPlane, night ? 100.0f : 16.0f) << scene;
+        EXPECT_EQ(announced, night ? 1 : 0) << "the light button shows its press on a night level only";
         destroyImmediate(truck.gameObject());
     }
     InputManager::controls().frontLights = false;
