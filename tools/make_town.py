@@ -5,23 +5,20 @@ the streets, houses, street lamps and the river running on).
 Fixed seeds, so running it again gives the same files. Usage: tools/make_town.py [ASSETS_FOLDER]
 """
 
-import math
 import sys
 from pathlib import Path
 
-from make_world import DEEP_WATER, road_object
+from make_world import RIVER_SIZE, river_objects, road_object
 from scene_json import comp, material, mesh, obj, write_scene
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_water_depth
 from world_roads import Way
-from world_layout import river_z
-from world_terrain import CELL, HALF, WATER_LEVEL
+from world_terrain import CELL, HALF
 from world_town import ORIGIN, TownLayout, border_split
 
 LAMP_POST = (0.25, 0.27, 0.3, 1.0)
 LAMP_GLOW = (1.0, 0.86, 0.55, 1.0)
 ROOF = (0.32, 0.3, 0.3, 1.0)
 WINDOW = (0.16, 0.2, 0.26, 1.0)
-RIVER_SIZE = (2 * HALF, 150.0)
 RIVER_CENTRE = (ORIGIN[0], -140.0)
 
 
@@ -33,24 +30,6 @@ def terrain_object(layout):
         comp("TerrainRenderer", material=dict(material((1, 1, 1, 1), "textures/terrain/Town.png"), shader="Terrain")),
         comp("HeightFieldCollider", friction=0.9),
     ])
-
-
-def river_objects():
-    objects = [obj("River Surface", position=(RIVER_CENTRE[0], WATER_LEVEL, RIVER_CENTRE[1]), layer="Water",
-                   components=[comp("MeshRenderer", shape="Plane", size=[RIVER_SIZE[0], 1, RIVER_SIZE[1]],
-                                    castShadows=False,
-                                    material=dict(material(DEEP_WATER, "textures/water/Town-depth.png",
-                                                           blend="Alpha"), shader="Water"))])]
-    volumes = []
-    x_start = int(ORIGIN[0] - HALF)
-    for x in range(x_start, x_start + int(2 * HALF), 32):
-        z = river_z(x + 16)
-        angle = math.degrees(math.atan2(river_z(x + 32) - river_z(x), 32.0))
-        volumes.append(obj("Water Volume", position=(x + 16, WATER_LEVEL - 1.0, z), rotation=(0, -angle, 0),
-                           layer="Water", components=[
-                               comp("BoxCollider", isTrigger=True, size=[34, 3.0, 22]), comp("WaterScript")]))
-    objects.append(obj("Water Volumes", children=volumes))
-    return objects
 
 
 def east_road_object(way):
@@ -108,7 +87,7 @@ def turbine(n, x, y, z):
 def town(layout):
     objects = [terrain_object(layout), east_road_object(layout.east_road)]
     objects += [road_object(street) for street in layout.streets]
-    objects += river_objects()
+    objects += river_objects(RIVER_CENTRE, "textures/water/Town-depth.png")
     objects.append(obj("Houses", children=[building(n, *b) for n, b in enumerate(layout.buildings)]))
     objects.append(obj("Street Lamps", children=[lamp(n, *l) for n, l in enumerate(layout.lamps)]))
     objects.append(obj("Wind Turbines", children=[turbine(n, x, layout.terrain.height(x, z) - 0.5, z)

@@ -61,15 +61,17 @@ def east_road_object(way):
                            way.shoulder, way.drop, paved=True))
 
 
-def river_objects():
-    """The visible water and the volumes that end a level when the truck drives in."""
-    objects = [obj("River Surface", position=(RIVER_CENTRE[0], WATER_LEVEL, RIVER_CENTRE[1]), layer="Water",
+def river_objects(centre=RIVER_CENTRE, depth_picture="textures/water/Mountains-depth.png"):
+    """The visible water and the volumes that end a level when the truck drives in, across a section
+    whose middle lies at the river's `centre`."""
+    objects = [obj("River Surface", position=(centre[0], WATER_LEVEL, centre[1]), layer="Water",
                    components=[comp("MeshRenderer", shape="Plane", size=[RIVER_SIZE[0], 1, RIVER_SIZE[1]],
                                     castShadows=False,
-                                    material=dict(material(DEEP_WATER, "textures/water/Mountains-depth.png",
-                                                           blend="Alpha"), shader="Water"))])]
+                                    material=dict(material(DEEP_WATER, depth_picture, blend="Alpha"),
+                                                  shader="Water"))])]
     volumes = []
-    for x in range(-512, 512, 32):
+    west = int(centre[0] - HALF)
+    for x in range(west, west + int(2 * HALF), 32):
         z = river_z(x + 16)
         angle = math.degrees(math.atan2(river_z(x + 32) - river_z(x), 32.0))
         volumes.append(obj("Water Volume", position=(x + 16, WATER_LEVEL - 1.0, z), rotation=(0, -angle, 0),

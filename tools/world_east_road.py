@@ -7,7 +7,7 @@ road into their ground and meet at the border without a step.
 import math
 
 from world_roads import Way
-from world_terrain import CELL, Terrain, chaikin, limit_grade, resample, smooth_profile
+from world_terrain import CELL, Terrain, chaikin, limit_grade, nearest_on_line, resample, smooth_profile
 
 SEED = 7               # the world's terrain seed
 WIDTH = 9.0
@@ -16,19 +16,6 @@ DROP = 0.12
 SPACING = 4.0
 # From the loop's east side (its first corner is put on the loop) to the town's south-west corner.
 CORNERS = [(385.0, 40.0), (450.0, 46.0), (540.0, 40.0), (640.0, 62.0), (730.0, 80.0), (800.0, 80.0)]
-
-
-def nearest_on_line(points, x, z):
-    best, best_point = float("inf"), points[0]
-    for (ax, az), (bx, bz) in zip(points, points[1:]):
-        dx, dz = bx - ax, bz - az
-        length_sq = dx * dx + dz * dz
-        t = 0.0 if length_sq == 0 else max(0.0, min(1.0, ((x - ax) * dx + (z - az) * dz) / length_sq))
-        px, pz = ax + t * dx, az + t * dz
-        d = math.hypot(x - px, z - pz)
-        if d < best:
-            best, best_point = d, (px, pz)
-    return best_point
 
 
 def east_road(loop):

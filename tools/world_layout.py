@@ -6,8 +6,8 @@ import random
 
 from world_east_road import east_road
 from world_roads import Way, cut, pin_ends
-from world_terrain import (CELL, HALF, RIVER_BED, Terrain, chaikin, limit_grade, resample, smooth_profile,
-                           smoothstep)
+from world_terrain import (CELL, HALF, RIVER_BED, Terrain, chaikin, limit_grade, nearest_on_line, resample,
+                           smooth_profile, smoothstep)
 
 ROAD_WIDTH = 9.0
 ROAD_SHOULDER = 1.5    # m of gravel each side, sloping into the ground
@@ -35,20 +35,39 @@ TREE_COUNT = 700
 ROCK_COUNT = 120
 
 
-def nearest_on_line(points, x, z):
-    best, best_point = float("inf"), points[0]
-    for (ax, az), (bx, bz) in zip(points, points[1:]):
-        dx, dz = bx - ax, bz - az
-        length_sq = dx * dx + dz * dz
-        t = 0.0 if length_sq == 0 else max(0.0, min(1.0, ((x - ax) * dx + (z - az) * dz) / length_sq))
-        px, pz = ax + t * dx, az + t * dz
-        d = math.hypot(x - px, z - pz)
-        if d < best:
-            best, best_point = d, (px, pz)
-    return best_point
+class Section:
+    """What every section's layout has: its terrain, the river carved into it, and the distance of its
+    ground to the nearest way (`way_distance`, as the cut of its ways gives it)."""
+
+    def _river_distance(self, x, z):
+        return abs(z - river_z(x))
+
+    def _carve_river(self):
+        t = self.terrain
+        for row in range(t.samples):
+            for column in range(t.samples):
+                x, z = t.position(column, row)
+                d = self._river_distance(x, z)
+                if d < 60:
+                    k = t.index(column, row)
+                    bank = max(t.heights[k] * smoothstep(14.0, 60.0, d), 1.2 if d > 14 else RIVER_BED)
+                    t.heights[k] = RIVER_BED + (bank - RIVER_BED) * smoothstep(8.0, 16.0, d)
+
+    def distance_to_way(self, x, z):
+        """Distance to the nearest way's centre line, from the nearest terrain sample (inf when far)."""
+        t = self.terrain
+        column = int(round((x - t.x0) / CELL))
+        row = int(round((z - t.z0) / CELL))
+        if not (0 <= column < t.samples and 0 <= row < t.samples):
+            return float("inf")
+        found = self.way_distance.get(t.index(column, row))
+        return found[0] if found else float("inf")
+
+    def near_way(self, x, z, margin):
+        return self.distance_to_way(x, z) < margin
 
 
-class Layout:
+class Layout(Section):
     def __init__(self, seed=7):
         self.rng = random.Random(seed)
         self.terrain = Terrain(seed)
@@ -81,20 +100,6 @@ class Layout:
         self.track_heights = [track.heights for track in tracks]
         self.trees, self.rocks = self._scatter()
 
-    def _river_distance(self, x, z):
-        return abs(z - river_z(x))
-
-    def _carve_river(self):
-        t = self.terrain
-        for row in range(t.samples):
-            for column in range(t.samples):
-                x, z = t.position(column, row)
-                d = self._river_distance(x, z)
-                if d < 60:
-                    k = t.index(column, row)
-                    bank = max(t.heights[k] * smoothstep(14.0, 60.0, d), 1.2 if d > 14 else RIVER_BED)
-                    t.heights[k] = RIVER_BED + (bank - RIVER_BED) * smoothstep(8.0, 16.0, d)
-
     def _road_profile(self, points):
         ground = [self.terrain.height(x, z) for x, z in points]
         heights = smooth_profile(ground, 15, 3, closed=True)
@@ -124,19 +129,6 @@ class Layout:
                 i = j + 1
             else:
                 i += 1
-
-    def distance_to_way(self, x, z):
-        """Distance to the nearest way's centre line, from the nearest terrain sample (inf when far)."""
-        t = self.terrain
-        column = int(round((x - t.x0) / CELL))
-        row = int(round((z - t.z0) / CELL))
-        if not (0 <= column < t.samples and 0 <= row < t.samples):
-            return float("inf")
-        found = self.way_distance.get(t.index(column, row))
-        return found[0] if found else float("inf")
-
-    def near_way(self, x, z, margin):
-        return self.distance_to_way(x, z) < margin
 
     def _scatter(self):
         """Trees in loose groves (pines up the mountains, broadleaves in the valley), rocks on slopes and

@@ -58,6 +58,19 @@ def resample(points, spacing):
     return out
 
 
+def nearest_on_line(points, x, z):
+    best, best_point = float("inf"), points[0]
+    for (ax, az), (bx, bz) in zip(points, points[1:]):
+        dx, dz = bx - ax, bz - az
+        length_sq = dx * dx + dz * dz
+        t = 0.0 if length_sq == 0 else max(0.0, min(1.0, ((x - ax) * dx + (z - az) * dz) / length_sq))
+        px, pz = ax + t * dx, az + t * dz
+        d = math.hypot(x - px, z - pz)
+        if d < best:
+            best, best_point = d, (px, pz)
+    return best_point
+
+
 def chaikin(points, rounds, closed=False):
     """Rounds the corners of a polyline."""
     for _ in range(rounds):

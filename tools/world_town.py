@@ -6,9 +6,9 @@ import math
 import random
 
 from world_east_road import DROP, SHOULDER, WIDTH, east_road
-from world_layout import LOOP_CORNERS, ROAD_SPACING, river_z
+from world_layout import LOOP_CORNERS, ROAD_SPACING, Section
 from world_roads import Way, cut
-from world_terrain import CELL, HALF, RIVER_BED, Terrain, chaikin, resample, smoothstep
+from world_terrain import HALF, Terrain, chaikin, resample, smoothstep
 
 SEED = 7
 ORIGIN = (HALF + HALF, 0.0)          # the section's centre: east of the mountains
@@ -41,7 +41,7 @@ def mountain_loop():
     return resample(chaikin([tuple(map(float, p)) for p in LOOP_CORNERS], 4, closed=True), ROAD_SPACING)
 
 
-class TownLayout:
+class TownLayout(Section):
     def __init__(self):
         self.rng = random.Random(11)
         self.terrain = Terrain(SEED, ORIGIN[0] - HALF, ORIGIN[1] - HALF)
@@ -54,17 +54,6 @@ class TownLayout:
         self.way_distance = cut(self.terrain, self.ways)
         self.buildings = self._buildings()
         self.lamps = self._lamps()
-
-    def _carve_river(self):
-        t = self.terrain
-        for row in range(t.samples):
-            for column in range(t.samples):
-                x, z = t.position(column, row)
-                d = abs(z - river_z(x))
-                if d < 60:
-                    k = t.index(column, row)
-                    bank = max(t.heights[k] * smoothstep(14.0, 60.0, d), 1.2 if d > 14 else RIVER_BED)
-                    t.heights[k] = RIVER_BED + (bank - RIVER_BED) * smoothstep(8.0, 16.0, d)
 
     def _level_plateau(self):
         t = self.terrain
@@ -140,12 +129,3 @@ class TownLayout:
                 x, z = ax + ux * d + uz * offset * side, az + uz * d - ux * offset * side
                 lamps.append((x, self.level, z, math.degrees(math.atan2(-uz * side, ux * side))))
         return lamps
-
-    def distance_to_way(self, x, z):
-        t = self.terrain
-        column = int(round((x - t.x0) / CELL))
-        row = int(round((z - t.z0) / CELL))
-        if not (0 <= column < t.samples and 0 <= row < t.samples):
-            return float("inf")
-        found = self.way_distance.get(t.index(column, row))
-        return found[0] if found else float("inf")

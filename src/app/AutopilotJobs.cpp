@@ -24,8 +24,8 @@ bool AutopilotJobs::freeRoam() {
     return manager.currentLevel && manager.currentLevel->gameType() == "free" && !manager.testDrive;
 }
 
-bool AutopilotJobs::tried(const JobStation* station) const {
-    return std::ranges::find(tried_, Handle<JobStation>(const_cast<JobStation*>(station))) != tried_.end();
+bool AutopilotJobs::tried(JobStation& station) const {
+    return std::ranges::find(tried_, Handle<JobStation>(&station)) != tried_.end();
 }
 
 void AutopilotJobs::chooseJob() {
@@ -52,8 +52,8 @@ std::optional<Vec3> AutopilotJobs::nearestStation(Vec3 truckPosition) const {
     std::optional<Vec3> best;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Handle<JobStation>& station : GameScript::instance()->jobPositions) {
-        const auto* script = dynamic_cast<const JobPositionScript*>(station.get());
-        if (script == nullptr || !script->isActive() || tried(script)) {
+        auto* script = dynamic_cast<JobPositionScript*>(station.get());
+        if (script == nullptr || !script->isActive() || tried(*script)) {
             continue;
         }
         const Vec3 place = script->transform().position();

@@ -26,7 +26,7 @@ private:
     static bool freeRoam();
     void chooseJob();
     std::optional<Vec3> nearestStation(Vec3 truckPosition) const;
-    bool tried(const JobStation* station) const;
+    bool tried(JobStation& station) const;
 
     std::vector<Handle<JobStation>> tried_;
     Handle<TakeJobMenuScript> jobList_;
