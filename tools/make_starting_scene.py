@@ -16,7 +16,8 @@ from scene_json import comp, mesh, obj, ref, write_scene
 from world_layout import Layout
 from world_stations import stations
 
-ARROW = (1.0, 0.55, 0.05, 1.0)
+ARROW = (1.0, 0.8, 0.1, 1.0)
+ARROW_GLOW = (0.75, 0.5, 0.0)
 
 
 def sound_effects():
@@ -39,13 +40,15 @@ def survivors():
 
 
 def camera():
-    # A flat arrow lying in front of the view; the holder turns it toward the goal.
-    arrow_holder = obj("Guide Arrow", position=(0, 0.7, 5.0), components=[comp("WaypointerScript")], children=[
+    # A flat arrow floating over the cab in the picture, its plane leant toward the view (see
+    # WaypointerScript); the holder turns it level toward the goal. The head is a cone pressed flat.
+    arrow_holder = obj("Guide Arrow", position=(0, 2.2, 7.0), components=[
+        comp("WaypointerScript", tiltTowardsView=30)], children=[
         obj("Arrow", children=[
-            obj("Shaft", position=(0, 0, -0.25), components=[mesh("Box", (0.14, 0.06, 0.7), ARROW, shadows=False,
-                                                                   emission=(0.5, 0.25, 0.0))]),
-            obj("Head", position=(0, 0, 0.25), rotation=(90, 0, 0), components=[
-                mesh("Cone", (0.42, 0.5, 0.42), ARROW, shadows=False, emission=(0.5, 0.25, 0.0))]),
+            obj("Shaft", position=(0, 0, -0.3), components=[
+                mesh("Box", (0.3, 0.12, 0.8), ARROW, shadows=False, emission=ARROW_GLOW)]),
+            obj("Head", position=(0, 0, 0.4), rotation=(90, 0, 0), scale=(1, 1, 0.15), components=[
+                mesh("Cone", (0.85, 0.6, 0.85), ARROW, shadows=False, emission=ARROW_GLOW)]),
         ]),
     ])
     return obj("Main Camera", ident="camera", tag="MainCamera", position=(0, 8, -12), components=[

@@ -7,6 +7,7 @@
 namespace hb {
 
 HB_DEFINE_BEHAVIOUR(WaypointerScript) {
+    type.field("tiltTowardsView", &WaypointerScript::tiltTowardsView).unit("deg");
     type.method("updateArrowActivation", &WaypointerScript::updateArrowActivation);
 }
 
@@ -58,11 +59,27 @@ void WaypointerScript::update() {
     const bool shown = arrowWanted();
     arrow->setActive(shown);
     if (shown) {
-        const Vec3 toGoal = GameManager::instance().goalPosition - transform().position();
+        Vec3 toGoal = GameManager::instance().goalPosition - transform().position();
+        toGoal.y = 0.0f;
         if (glm::length(toGoal) > 1e-4f) {
-            transform().setRotation(math::lookRotation(toGoal, math::up));
+            transform().setRotation(viewTilt() * math::lookRotation(toGoal, math::up));
         }
     }
+}
+
+Quat WaypointerScript::viewTilt() const {
+    // The follow camera looks at the arrow almost edge-on: its plane leans toward the viewer about
+    // the view's level right-hand axis, so that it still reads as an arrow when it points sideways.
+    const Transform* view = transform().parent();
+    if (view == nullptr) {
+        return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    Vec3 right = view->right();
+    right.y = 0.0f;
+    if (glm::length(right) < 1e-4f) {
+        return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    return math::angleAxis(-tiltTowardsView, glm::normalize(right));
 }
 
 void WaypointerScript::SwitchCamera(Transform& camera) {

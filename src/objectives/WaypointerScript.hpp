@@ -8,7 +8,7 @@
 namespace hb {
 
 // The guide arrow in front of the camera: shown in "checkpoints" levels and while a free-roam job
-// runs, and always turned toward the game manager's goal.
+// runs, and always turned level toward the game manager's goal.
 class WaypointerScript : public Behaviour {
     HB_BEHAVIOUR(WaypointerScript, Behaviour)
 
@@ -21,8 +21,12 @@ public:
 
     GameObject* arrow() const { return arrow_.get(); }
 
+    // How far the arrow's plane leans toward the camera, tip up when it points ahead.
+    float tiltTowardsView = 0.0f;
+
 private:
     static bool arrowWanted();
+    Quat viewTilt() const;
 
     Vec3 localPos_{0.0f};
     Handle<GameObject> arrow_;
