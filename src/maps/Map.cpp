@@ -5,6 +5,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "player/PlayerModel.hpp"
 #include "streaming/RoadGraph.hpp"
 
@@ -40,9 +41,20 @@ void Map::start() {
 }
 
 void Map::update() {
+    showOnlyWhileDriving();
     setArrowPosition();
     markDestination();
     markRoute();
+}
+
+void Map::showOnlyWhileDriving() {
+    // The in-game pages (pause, world map, won, failed) see-through cover the scene, and the driving
+    // HUD goes while they are up; the map, on a canvas of its own, must go with it.
+    const bool driving = Time::timeScale() != 0.0f && !GameManager::instance().isGameFinished;
+    if (auto* canvas = getComponentInParent<ui::Canvas>();
+        canvas != nullptr && canvas->enabled() != driving) {
+        canvas->setEnabled(driving);
+    }
 }
 
 void Map::setArrowPosition() {

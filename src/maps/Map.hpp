@@ -52,6 +52,7 @@ public:
     static std::vector<Vec3> everyMetres(const std::vector<Vec3>& line, float spacing, std::size_t most);
 
 private:
+    void showOnlyWhileDriving();
     void markDestination();
     void markRoute();
 
