@@ -9,17 +9,31 @@
 namespace hb {
 namespace {
 
-constexpr float groundLookHeight = 1.5f; // m above the target where the look for the ground starts
-constexpr float groundClearance = 0.5f;  // m the camera keeps in front of the ground
+constexpr float pivotHeight = 1.5f; // m above the target where the arm hangs from
 
 // The share of the remaining gap closed in one frame of `deltaTime` at `rate` per second.
 float closing(float rate, float deltaTime) {
     return 1.0f - std::exp(-std::max(rate, 0.0f) * deltaTime);
 }
 
+// The fixed world only (the ground, houses, rocks, trees): the arm starts among the truck's own parts,
+// and a load or a body moving past the lens must not jerk the camera.
+LayerMask obstacles() {
+    LayerMask mask = allLayers;
+    if (const int layer = Physics::nameToLayer("Ignore Raycast"); layer >= 0) {
+        mask &= ~(LayerMask{1} << layer);
+    }
+    return mask;
+}
+
 } // namespace
 
 HB_DEFINE_BEHAVIOUR(SmoothFollow) {}
+
+void SmoothFollow::onEnable() {
+    // Back from another view: the lag starts again from wherever the camera now is.
+    arm_ = -1.0f;
+}
 
 void SmoothFollow::lateUpdate() {
     Transform* followed = target.get();
@@ -33,43 +47,58 @@ void SmoothFollow::lateUpdate() {
     const float wantedHeight = goal.y + height * distanceScale;
 
     const Transform& self = transform();
+    if (self.position() != placed_) {
+        arm_ = -1.0f; // moved from outside: the lag starts again from there
+    }
     const float yaw = math::lerpAngle(self.eulerAngles().y, wantedYaw, closing(rotationDamping, deltaTime));
-    const float cameraHeight = math::lerp(self.position().y, wantedHeight, closing(heightDamping, deltaTime));
-    place(goal, yaw, cameraHeight);
+    // The lag runs on the arm's free end, so a pulled-in arm does not drag the height down with it.
+    const float lagged = arm_ >= 0.0f ? freeHeight_ : self.position().y;
+    place(goal, yaw, math::lerp(lagged, wantedHeight, closing(heightDamping, deltaTime)), arm_ >= 0.0f);
 }
 
 void SmoothFollow::snap() {
     if (const Transform* followed = target.get()) {
         const Vec3 goal = followed->renderPosition();
-        place(goal, math::eulerAngles(followed->renderRotation()).y, goal.y + height * distanceScale);
+        place(goal, math::eulerAngles(followed->renderRotation()).y, goal.y + height * distanceScale, false);
     }
 }
 
-void SmoothFollow::place(Vec3 goal, float yaw, float cameraHeight) {
-    Vec3 position = goal - math::euler(0.0f, yaw, 0.0f) * math::forward * (distance * distanceScale);
-    position.y = cameraHeight;
+Vec3 SmoothFollow::pivot(Vec3 target) {
+    return target + math::up * pivotHeight;
+}
+
+void SmoothFollow::place(Vec3 goal, float yaw, float cameraHeight, bool eased) {
+    Vec3 wanted = goal - math::euler(0.0f, yaw, 0.0f) * math::forward * (distance * distanceScale);
+    wanted.y = cameraHeight;
+    freeHeight_ = cameraHeight;
+    const Vec3 from = pivot(goal);
+    const Vec3 toWanted = wanted - from;
+    const float full = glm::length(toWanted);
     Transform& self = transform();
-    self.setPosition(clearOfTheGround(goal, position));
+    if (full < 1e-3f) {
+        arm_ = 0.0f;
+        self.setPosition(from);
+        placed_ = self.position();
+        return;
+    }
+    const float reach = clearReach(from, wanted);
+    // In at once where something is in the way; out again only gently, so a passing post does not
+    // make the picture pump.
+    arm_ = !eased || reach < arm_ ? reach : math::lerp(arm_, reach, closing(easeOutRate, Time::deltaTime()));
+    self.setPosition(from + toWanted / full * arm_);
     self.lookAt(goal);
+    placed_ = self.position();
 }
 
-Vec3 SmoothFollow::clearOfTheGround(Vec3 target, Vec3 wanted) {
-    LayerMask ground = 0;
-    // The ground only: the truck's own parts lie on other layers, and the ray starts among them.
-    for (const char* name : {"Terrain", "Asphalt"}) {
-        if (const int layer = Physics::nameToLayer(name); layer >= 0) {
-            ground |= LayerMask{1} << layer;
-        }
-    }
-    // From a little above the target, so the road it stands on is not in the way.
-    const Vec3 from = target + math::up * groundLookHeight;
-    const Vec3 toCamera = wanted - from;
-    const float length = glm::length(toCamera);
+float SmoothFollow::clearReach(Vec3 from, Vec3 wanted) const {
+    const Vec3 toWanted = wanted - from;
+    const float full = glm::length(toWanted);
     RaycastHit hit;
-    if (length > 1e-3f && Physics::raycast(from, toCamera / length, hit, length + groundClearance, ground)) {
-        return from + toCamera / length * std::max(hit.distance - groundClearance, 0.0f);
+    if (Physics::sphereCast(from, clearance, toWanted / full, hit, full, obstacles(), QueryTriggers::Ignore,
+                            QueryBodies::StaticOnly)) {
+        return std::min(hit.distance, full);
     }
-    return wanted;
+    return full;
 }
 
 } // namespace hb

@@ -9,9 +9,9 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDis
 }
 
 bool Physics::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
-                         LayerMask mask, QueryTriggers triggers) {
-    return PhysicsWorld::exists() &&
-           PhysicsWorld::current().sphereCast(origin, radius, direction, hit, maxDistance, mask, triggers);
+                         LayerMask mask, QueryTriggers triggers, QueryBodies bodies) {
+    return PhysicsWorld::exists() && PhysicsWorld::current().sphereCast(origin, radius, direction, hit,
+                                                                        maxDistance, mask, triggers, bodies);
 }
 
 Vec3 Physics::gravity() {

@@ -15,7 +15,8 @@ public:
                         LayerMask mask = allLayers, QueryTriggers triggers = QueryTriggers::Ignore);
     static bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
                            float maxDistance = std::numeric_limits<float>::infinity(),
-                           LayerMask mask = allLayers, QueryTriggers triggers = QueryTriggers::Ignore);
+                           LayerMask mask = allLayers, QueryTriggers triggers = QueryTriggers::Ignore,
+                           QueryBodies bodies = QueryBodies::All);
     static Vec3 gravity();
     // The layer's name in the current world's layers; empty without a physics world.
     static const std::string& layerToName(int layer);

@@ -712,14 +712,14 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
 }
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
-                              LayerMask mask, QueryTriggers triggers) {
+                              LayerMask mask, QueryTriggers triggers, QueryBodies bodies) {
     Vec3 along = math::normalizeSafe(direction);
     float length = std::min(maxDistance, longestCast);
     if (along == Vec3(0.0f) || !(length > 0.0f) || !(radius > 0.0f)) {
         return false;
     }
     sync();
-    QueryFilter filter{mask, triggers, nullptr};
+    QueryFilter filter{mask, triggers, nullptr, bodies == QueryBodies::StaticOnly};
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), toBt(origin));
     btTransform to(btQuaternion::getIdentity(), toBt(origin + along * length));

@@ -58,7 +58,7 @@ public:
     // The first collider a sphere of `radius` touches moving from origin along direction.
     bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
                     float maxDistance = std::numeric_limits<float>::infinity(), LayerMask mask = allLayers,
-                    QueryTriggers triggers = QueryTriggers::Ignore);
+                    QueryTriggers triggers = QueryTriggers::Ignore, QueryBodies bodies = QueryBodies::All);
 
     // Simulated steps so far.
     std::uint64_t stepCount() const { return stepCount_; }

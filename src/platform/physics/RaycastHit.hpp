@@ -11,6 +11,8 @@ class GameObject;
 
 // Whether a query sees trigger volumes.
 enum class QueryTriggers { Ignore, Collide };
+// Whether a cast sees colliders of bodies too, or only the fixed world (ground, houses, rocks).
+enum class QueryBodies { All, StaticOnly };
 
 // What a raycast or sphere cast hit. The collider is a weak handle: it reads empty once destroyed.
 struct RaycastHit {

@@ -1,8 +1,12 @@
 #include "platform/kit/SmoothFollow.hpp"
 
 #include "platform/core/World.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace hb {
 namespace {
@@ -40,6 +44,7 @@ protected:
     }
 
     World world;
+    PhysicsWorld physics{world};
     GameObject* truck = nullptr;
     GameObject* camera = nullptr;
     SmoothFollow* follow = nullptr;
@@ -87,6 +92,58 @@ TEST_F(Following, StaysWhereItIsWithoutATarget) {
     destroyImmediate(*truck);
     world.frame(kFrame);
     EXPECT_EQ(camera->transform().position(), before) << "a destroyed target reads as none";
+}
+
+struct Obstacle {
+    std::string what;
+    Vec3 center;
+    Vec3 size;
+};
+
+// Whether a point lies within `margin` of a box.
+bool near(Vec3 point, const Obstacle& box, float margin) {
+    const Vec3 gap = glm::abs(point - box.center) - box.size * 0.5f;
+    return glm::length(glm::max(gap, Vec3(0.0f))) < margin;
+}
+
+TEST_F(Following, PullsInFrontOfWhatStandsInTheWayAndEasesOutOnceItIsGone) {
+    // Settled 8 m behind and 3 m over a truck at the origin that faces +z.
+    const Obstacle obstacles[] = {
+        {"a wall between the truck and the camera", {0.0f, 2.0f, -4.0f}, {6.0f, 6.0f, 0.5f}},
+        {"a house where the camera would be", {0.0f, 3.0f, -8.5f}, {5.0f, 4.0f, 4.0f}},
+        {"a bank rising behind the truck", {0.0f, 1.0f, -10.0f}, {20.0f, 6.0f, 8.0f}},
+        {"a rock just off the arm", {1.0f, 2.5f, -6.0f}, {1.2f, 1.2f, 1.2f}},
+    };
+    for (const Obstacle& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.what);
+        follow->snap();
+        world.frame(kFrame);
+        expectSettledBehind();
+
+        GameObject& block = GameObject::create("Obstacle");
+        block.transform().setPosition(obstacle.center);
+        block.addComponent<BoxCollider>().size = obstacle.size;
+        world.frame(kFrame);
+        const Vec3 pulled = camera->transform().position();
+        EXPECT_FALSE(near(pulled, obstacle, 0.9f * follow->clearance)) << "in the first frame";
+        const Vec3 pivot = SmoothFollow::pivot(truck->transform().position());
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::raycast(pulled, pivot - pulled, hit, glm::length(pivot - pulled)))
+            << "the truck stays in view";
+        world.frame(kFrame);
+        EXPECT_LT(glm::distance(camera->transform().position(), pulled), 0.01f) << "it holds there";
+
+        destroyImmediate(block);
+        Vec3 last = camera->transform().position();
+        float widest = 0.0f;
+        for (int frame = 0; frame < 200; ++frame) {
+            world.frame(kFrame);
+            widest = std::max(widest, glm::distance(camera->transform().position(), last));
+            last = camera->transform().position();
+        }
+        EXPECT_LT(widest, 0.5f) << "it eases out, no jump";
+        expectSettledBehind();
+    }
 }
 
 } // namespace

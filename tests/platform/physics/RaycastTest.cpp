@@ -65,6 +65,19 @@ TEST_F(Casts, ASphereCastStopsWhereTheSphereTouches) {
     EXPECT_NEAR(hit.point.x, 2.0f, 0.02f);
 }
 
+TEST_F(Casts, AStaticOnlySphereCastPassesThroughBodies) {
+    floor();
+    box("Crate", {0, 1, 0}, {1, 1, 1}, 20.0f);
+    GameObject& wall = box("Wall", {4, 1, 0}, {1, 4, 4});
+    RaycastHit hit;
+    ASSERT_TRUE(physics.sphereCast({-5, 1, 0}, 0.4f, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.gameObject()->name(), "Crate");
+    ASSERT_TRUE(physics.sphereCast({-5, 1, 0}, 0.4f, {1, 0, 0}, hit, 20.0f, allLayers, QueryTriggers::Ignore,
+                                   QueryBodies::StaticOnly));
+    EXPECT_EQ(hit.gameObject(), &wall);
+    EXPECT_NEAR(hit.distance, 8.1f, 0.02f);
+}
+
 TEST_F(Casts, AWheelOnTheHeightFieldNamesItsSurface) {
     terrain();
     GameObject& body = box("Trolley", {10, 1.6f, 10}, {1, 1, 1}, 100.0f);

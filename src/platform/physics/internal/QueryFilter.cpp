@@ -12,7 +12,11 @@ bool QueryFilter::mayHitObject(const btCollisionObject& object) const {
     if (triggers == QueryTriggers::Ignore && bullet::isTriggerObject(object)) {
         return false;
     }
-    return ignoredBody == nullptr || bullet::ownerOf(object) != ignoredBody;
+    const Rigidbody* owner = bullet::ownerOf(object);
+    if (staticOnly && owner != nullptr) {
+        return false;
+    }
+    return ignoredBody == nullptr || owner != ignoredBody;
 }
 
 Collider* QueryFilter::accept(const btCollisionObject& object, int childIndex) const {

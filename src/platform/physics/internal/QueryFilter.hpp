@@ -10,12 +10,13 @@ namespace hb {
 class Collider;
 class Rigidbody;
 
-// Which colliders a cast may hit: by layer mask, trigger or not, and never those of one body (a
-// wheel's own vehicle).
+// Which colliders a cast may hit: by layer mask, trigger or not, never those of one body (a wheel's
+// own vehicle), and perhaps none of any body.
 struct QueryFilter {
     LayerMask mask = allLayers;
     QueryTriggers triggers = QueryTriggers::Ignore;
     const Rigidbody* ignoredBody = nullptr;
+    bool staticOnly = false;
 
     // The collider hit, or null when the filter rejects it.
     Collider* accept(const btCollisionObject& object, int childIndex) const;
