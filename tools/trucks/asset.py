@@ -156,7 +156,7 @@ def brake_lights(z, y, half_width):
 
 def headlights(z, y):
     return obj("Headlights", position=(0, y, z),
-               components=[comp("Projector", fieldOfView=50, farClipPlane=30, color=[1, 0.95, 0.8, 1], intensity=1.5),
+               components=[comp("Projector", fieldOfView=50, aspectRatio=2, farClipPlane=60, color=[1, 0.95, 0.8, 1], intensity=1.5),
                            comp("Light", lightType="Spot", color=[1, 0.95, 0.85, 1], intensity=2.5, range=35,
                                 spotAngle=60, innerSpotAngle=35)])
 

@@ -6,6 +6,7 @@ namespace hb {
 
 HB_DEFINE_BEHAVIOUR(Projector) {
     type.field("fieldOfView", &Projector::fieldOfView).range(1, 179).unit("°");
+    type.field("aspectRatio", &Projector::aspectRatio).range(0.1f, 10);
     type.field("nearClipPlane", &Projector::nearClipPlane).range(0, 100000).unit("m");
     type.field("farClipPlane", &Projector::farClipPlane).range(0, 100000).unit("m");
     type.field("color", &Projector::color);

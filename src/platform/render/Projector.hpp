@@ -11,7 +11,8 @@ class Projector : public ListedBehaviour<Projector> {
     HB_BEHAVIOUR(Projector, Behaviour)
 
 public:
-    float fieldOfView = 60.0f; // full width of the beam, degrees
+    float fieldOfView = 60.0f; // full height of the beam, degrees
+    float aspectRatio = 1.0f;  // the beam's width over its height
     float nearClipPlane = 0.1f;
     float farClipPlane = 100.0f; // metres the beam reaches
     Color color = Color::white();

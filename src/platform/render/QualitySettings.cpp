@@ -8,11 +8,11 @@ namespace {
 
 using Filtering = RenderQuality::AnisotropicFiltering;
 
-// Phones first: the lower half has no shadows and no multisampling at all, and draws the 3D picture
-// at a fraction of the screen's resolution.
+// Phones first: the lower half has no shadows and no multisampling at all, draws the 3D picture at a
+// fraction of the screen's resolution and lights each pixel by fewer lamps (the headlights always).
 RenderQuality makePreset(int samples, bool shadows, Filtering filtering, int shadowMapSize,
                          float shadowDistance, bool softShadows, float pictureScale, bool edgeSmoothing,
-                         bool effects) {
+                         bool effects, int lampLimit) {
     RenderQuality quality;
     quality.antiAliasingSamples = samples;
     quality.shadows = shadows;
@@ -25,17 +25,18 @@ RenderQuality makePreset(int samples, bool shadows, Filtering filtering, int sha
     quality.clouds = effects;
     quality.waterWaves = effects;
     quality.wind = effects;
+    quality.lampLimit = lampLimit;
     return quality;
 }
 
 const std::array<RenderQuality, QualitySettings::kLevelCount>& presets() {
     static const std::array<RenderQuality, QualitySettings::kLevelCount> all{{
-        makePreset(0, false, Filtering::Off, 1024, 40.0f, false, 0.5f, false, false),
-        makePreset(0, false, Filtering::Off, 1024, 40.0f, false, 0.6f, false, true),
-        makePreset(0, false, Filtering::PerTexture, 1024, 40.0f, false, 0.7f, true, true),
-        makePreset(0, true, Filtering::PerTexture, 1024, 50.0f, true, 0.75f, true, true),
-        makePreset(0, true, Filtering::PerTexture, 2048, 70.0f, true, 1.0f, true, true),
-        makePreset(4, true, Filtering::Forced, 2048, 100.0f, true, 1.0f, true, true),
+        makePreset(0, false, Filtering::Off, 1024, 40.0f, false, 0.5f, false, false, 3),
+        makePreset(0, false, Filtering::Off, 1024, 40.0f, false, 0.6f, false, true, 4),
+        makePreset(0, false, Filtering::PerTexture, 1024, 40.0f, false, 0.7f, true, true, 6),
+        makePreset(0, true, Filtering::PerTexture, 1024, 50.0f, true, 0.75f, true, true, 12),
+        makePreset(0, true, Filtering::PerTexture, 2048, 70.0f, true, 1.0f, true, true, 12),
+        makePreset(4, true, Filtering::Forced, 2048, 100.0f, true, 1.0f, true, true, 12),
     }};
     return all;
 }

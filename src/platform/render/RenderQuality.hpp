@@ -26,6 +26,7 @@ struct RenderQuality {
     bool clouds = true;         // moving clouds in the sky
     bool waterWaves = true;     // water ripples, shimmers and foams at the shore; off: a calm mirror
     bool wind = true;           // foliage sways
+    int lampLimit = 12;         // lamps (headlights first, then street lamps) that light each pixel
 };
 
 } // namespace hb

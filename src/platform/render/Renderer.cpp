@@ -179,7 +179,7 @@ void Renderer::Impl::renderView(const RenderFrame& frame, unsigned int target, g
     const glm::mat4 viewProjection = frame.camera.projection(aspect) * frame.camera.view();
     const Frustum view(viewProjection);
     collect(frame, view);
-    FrameLighting lighting = FrameLighting::of(frame, view);
+    FrameLighting lighting = FrameLighting::of(frame, view, quality.lampLimit);
     const glm::vec3 eye = frame.camera.position;
     const glm::vec3 forward = frame.camera.forward();
 

@@ -137,7 +137,8 @@ void SceneGatherer::gatherShared(RenderFrame& shared) {
         const Transform& at = projector->transform();
         shared.spotLights.push_back({at.renderPosition(), at.renderRotation() * math::forward,
                                      rgbOf(projector->color), projector->intensity, projector->farClipPlane,
-                                     projector->fieldOfView, kProjectorCore * projector->fieldOfView});
+                                     projector->fieldOfView, kProjectorCore * projector->fieldOfView, true,
+                                     projector->aspectRatio});
     }
 
     items_.clear();

@@ -1,4 +1,5 @@
 #include "OffscreenRendering.hpp"
+#include "platform/render/QualitySettings.hpp"
 #include "platform/render/Texture.hpp"
 
 #include <cmath>
@@ -164,6 +165,40 @@ TEST_F(NightYard, SpotLightLightsOnlyItsCone) {
     EXPECT_GT(brightnessAt(picture, {0, 0, 2}), 60.0f);
     EXPECT_EQ(brightnessAt(picture, {0, 0, -2}), 0.0f) << "behind the lamp";
     EXPECT_EQ(brightnessAt(picture, {3, 0, 2}), 0.0f) << "beside the cone";
+}
+
+// Headlights 1 m above the ground at the yard's south edge, aimed level along +Z, as on a truck.
+SpotLight levelHeadlight(bool beam) {
+    SpotLight headlight;
+    headlight.position = {0, 1, -6};
+    headlight.intensity = 1.5f;
+    headlight.range = 30.0f;
+    headlight.angle = 30.0f;
+    headlight.innerAngle = 20.0f;
+    headlight.beam = beam;
+    headlight.aspect = 2.0f;
+    return headlight;
+}
+
+TEST_F(NightYard, ABeamLightsTheGroundFarAheadThatASpotLightOnlyGrazes) {
+    frame.spotLights = {levelHeadlight(false)};
+    const float grazed = brightnessAt(draw(frame), {0, 0, 2});
+    frame.spotLights = {levelHeadlight(true)};
+    const Image picture = draw(frame);
+    EXPECT_GT(brightnessAt(picture, {0, 0, 2}), 60.0f) << "8 m ahead";
+    EXPECT_GT(brightnessAt(picture, {0, 0, 2}), 2.0f * grazed);
+    EXPECT_GT(brightnessAt(picture, {2, 0, 2}), 40.0f) << "the beam is wider than it is high";
+    EXPECT_EQ(brightnessAt(picture, {6, 0, 2}), 0.0f) << "beside the beam";
+    EXPECT_EQ(brightnessAt(picture, {0, 0, -6.5f}), 0.0f) << "behind the lamp";
+}
+
+TEST_F(NightYard, TheLowestQualityStillLightsTheHeadlightsAmongManyLamps) {
+    for (int i = 0; i < 12; ++i) {
+        frame.pointLights.push_back({{-6.0f + float(i), 1, -5}, {1, 1, 1}, 0.5f, 2.0f});
+    }
+    frame.spotLights = {levelHeadlight(true)};
+    renderer->setQuality(QualitySettings::preset(0));
+    EXPECT_GT(brightnessAt(draw(frame), {0, 0, 2}), 60.0f);
 }
 
 TEST_F(NightYard, KeepsTheNearestLightsWhenThereAreTooMany) {

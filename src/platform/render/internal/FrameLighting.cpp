@@ -14,9 +14,10 @@ glm::vec3 radiance(const glm::vec3& colour, float intensity) {
 }
 
 // The lights that reach into the view, nearest first, at most `limit` of them.
-template <typename Light, std::size_t Limit>
+template <typename Light, std::size_t Capacity>
 std::size_t nearestVisible(const std::vector<Light>& lights, const Frustum& view, const glm::vec3& camera,
-                           std::array<const Light*, Limit>& chosen) {
+                           std::size_t limit, std::array<const Light*, Capacity>& chosen) {
+    limit = std::min(limit, Capacity);
     std::size_t count = 0;
     const auto reach = [&](const Light* light) {
         return glm::distance(light->position, camera) - light->range;
@@ -27,16 +28,16 @@ std::size_t nearestVisible(const std::vector<Light>& lights, const Frustum& view
             continue;
         }
         // Insertion into the short list kept sorted; the farthest drops off the end.
-        std::size_t at = std::min(count, Limit);
+        std::size_t at = std::min(count, limit);
         while (at > 0 && reach(&light) < reach(chosen[at - 1])) {
-            if (at < Limit) {
+            if (at < limit) {
                 chosen[at] = chosen[at - 1];
             }
             --at;
         }
-        if (at < Limit) {
+        if (at < limit) {
             chosen[at] = &light;
-            count = std::min(count + 1, Limit);
+            count = std::min(count + 1, limit);
         }
     }
     return count;
@@ -44,7 +45,7 @@ std::size_t nearestVisible(const std::vector<Light>& lights, const Frustum& view
 
 } // namespace
 
-FrameLighting FrameLighting::of(const RenderFrame& frame, const Frustum& view) {
+FrameLighting FrameLighting::of(const RenderFrame& frame, const Frustum& view, int lampLimit) {
     FrameLighting lighting;
     lighting.cameraPosition = frame.camera.position;
     lighting.ambient = ShaderProgram::toLinear(frame.ambient);
@@ -60,17 +61,10 @@ FrameLighting FrameLighting::of(const RenderFrame& frame, const Frustum& view) {
     lighting.sky.horizon = ShaderProgram::toLinear(frame.sky.horizon);
     lighting.sky.ground = ShaderProgram::toLinear(frame.sky.ground);
 
-    std::array<const PointLight*, kMaxPointLights> points{};
-    lighting.pointCount =
-        static_cast<int>(nearestVisible(frame.pointLights, view, frame.camera.position, points));
-    for (int i = 0; i < lighting.pointCount; ++i) {
-        const PointLight& point = *points[static_cast<std::size_t>(i)];
-        lighting.pointPositionRange[static_cast<std::size_t>(i)] = glm::vec4(point.position, point.range);
-        lighting.pointColour[static_cast<std::size_t>(i)] = radiance(point.colour, point.intensity);
-    }
+    const auto budget = static_cast<std::size_t>(std::max(lampLimit, 0));
     std::array<const SpotLight*, kMaxSpotLights> spots{};
     lighting.spotCount =
-        static_cast<int>(nearestVisible(frame.spotLights, view, frame.camera.position, spots));
+        static_cast<int>(nearestVisible(frame.spotLights, view, frame.camera.position, budget, spots));
     for (int i = 0; i < lighting.spotCount; ++i) {
         const SpotLight& spot = *spots[static_cast<std::size_t>(i)];
         const auto at = static_cast<std::size_t>(i);
@@ -82,6 +76,19 @@ FrameLighting FrameLighting::of(const RenderFrame& frame, const Frustum& view) {
         lighting.spotColour[at] = radiance(spot.colour, spot.intensity);
         lighting.spotDirectionCos[at] = glm::vec4(glm::normalize(spot.direction), outer);
         lighting.spotInnerCos[at] = inner;
+        if (spot.beam) {
+            const float halfHeight = std::tan(glm::radians(0.5f * spot.angle));
+            lighting.spotBeam[at] = glm::vec2(halfHeight, halfHeight * spot.aspect);
+        }
+    }
+    std::array<const PointLight*, kMaxPointLights> points{};
+    lighting.pointCount =
+        static_cast<int>(nearestVisible(frame.pointLights, view, frame.camera.position,
+                                        budget - static_cast<std::size_t>(lighting.spotCount), points));
+    for (int i = 0; i < lighting.pointCount; ++i) {
+        const PointLight& point = *points[static_cast<std::size_t>(i)];
+        lighting.pointPositionRange[static_cast<std::size_t>(i)] = glm::vec4(point.position, point.range);
+        lighting.pointColour[static_cast<std::size_t>(i)] = radiance(point.colour, point.intensity);
     }
     return lighting;
 }

@@ -32,11 +32,14 @@ struct FrameLighting {
     std::array<glm::vec3, kMaxSpotLights> spotColour{};
     std::array<glm::vec4, kMaxSpotLights> spotDirectionCos{}; // direction, cosine of the outer half angle
     std::array<float, kMaxSpotLights> spotInnerCos{};
+    std::array<glm::vec2, kMaxSpotLights>
+        spotBeam{}; // a beam's half height and width as tangents; 0: a spot light
 
     const ShadowMap* shadow = nullptr; // null: no sun shadows
     int shadowTaps = 1;                // 1: hard-ish edges; 4: soft
 
-    static FrameLighting of(const RenderFrame& frame, const Frustum& view);
+    // At most `lampLimit` lamps in all: the spot lights (headlights) first, then the point lights.
+    static FrameLighting of(const RenderFrame& frame, const Frustum& view, int lampLimit);
 };
 
 } // namespace hb

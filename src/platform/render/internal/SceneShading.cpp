@@ -49,6 +49,7 @@ uniform vec4 uSpotPositionRange[MAX_SPOT_LIGHTS];
 uniform vec3 uSpotColour[MAX_SPOT_LIGHTS];
 uniform vec4 uSpotDirectionCos[MAX_SPOT_LIGHTS]; // direction, cosine of the outer half angle
 uniform float uSpotInnerCos[MAX_SPOT_LIGHTS];
+uniform vec2 uSpotBeam[MAX_SPOT_LIGHTS]; // a projected beam's half width and height as tangents; 0: a spot light
 
 // 1 = clear, 0 = all fog.
 float fogVisibility(float distance) {
@@ -93,6 +94,26 @@ float rangeFade(float distance, float range) {
     return window * window / (1.0 + 25.0 * ratio * ratio);
 }
 
+// A beam keeps most of its strength over its reach, so that its pool lies far out on the road.
+float beamFade(float distance, float range) {
+    float ratio = distance / range;
+    float window = clamp(1.0 - ratio * ratio * ratio * ratio, 0.0, 1.0);
+    return window * window / (1.0 + ratio);
+}
+
+// How much of a beam's light falls on a point: a flat, wide pyramid of light, as a headlight throws,
+// full in its core and fading to its edges.
+float beamShape(vec3 fromLight, vec3 axis, vec2 halfTangents) {
+    float along = dot(fromLight, axis);
+    if (along <= 0.0) {
+        return 0.0;
+    }
+    vec3 across = normalize(cross(vec3(0.0, 1.0, 0.0), axis));
+    vec3 upward = cross(axis, across);
+    vec2 spread = vec2(dot(fromLight, across), dot(fromLight, upward)) / (along * halfTangents.yx);
+    return smoothstep(1.0, 0.6, length(spread));
+}
+
 vec3 reflected(vec3 albedo, float glossiness, vec3 normal, vec3 toLight, vec3 toEye, vec3 radiance) {
     float diffuse = dot(normal, toLight);
     if (diffuse <= 0.0) {
@@ -122,9 +143,17 @@ vec3 lampLight(vec3 albedo, float glossiness, vec3 position, vec3 normal, vec3 t
         float distance = length(toLight);
         if (distance < uSpotPositionRange[i].w) {
             vec3 direction = toLight / max(distance, 1e-4);
-            float cone = smoothstep(uSpotDirectionCos[i].w, uSpotInnerCos[i], dot(-direction, uSpotDirectionCos[i].xyz));
-            vec3 radiance = uSpotColour[i] * cone * rangeFade(distance, uSpotPositionRange[i].w);
-            colour += reflected(albedo, glossiness, normal, direction, toEye, radiance);
+            if (uSpotBeam[i].x > 0.0) {
+                // Thrown onto what it meets like a picture, a beam lights the road ahead, met at a
+                // glancing angle, nearly as well as a wall; what faces away stays dark.
+                float facing = clamp(dot(normal, direction) * 8.0, 0.0, 1.0);
+                float shape = beamShape(-direction, uSpotDirectionCos[i].xyz, uSpotBeam[i]);
+                colour += albedo * uSpotColour[i] * (shape * beamFade(distance, uSpotPositionRange[i].w) * sqrt(facing));
+            } else {
+                float cone = smoothstep(uSpotDirectionCos[i].w, uSpotInnerCos[i], dot(-direction, uSpotDirectionCos[i].xyz));
+                vec3 radiance = uSpotColour[i] * cone * rangeFade(distance, uSpotPositionRange[i].w);
+                colour += reflected(albedo, glossiness, normal, direction, toEye, radiance);
+            }
         }
     }
     return colour;
@@ -191,9 +220,9 @@ SceneShading::SceneShading(const ShaderProgram& program) {
            at("uPointColour"),       at("uSpotCount"),
            at("uSpotPositionRange"), at("uSpotColour"),
            at("uSpotDirectionCos"),  at("uSpotInnerCos"),
-           at("uShadowsOn"),         at("uShadowMap"),
-           at("uShadowMatrix"),      at("uShadowParameters"),
-           at("uShadowTaps")};
+           at("uSpotBeam"),          at("uShadowsOn"),
+           at("uShadowMap"),         at("uShadowMatrix"),
+           at("uShadowParameters"),  at("uShadowTaps")};
 }
 
 void SceneShading::apply(const FrameLighting& lighting, int shadowUnit) const {
@@ -221,6 +250,7 @@ void SceneShading::apply(const FrameLighting& lighting, int shadowUnit) const {
     glUniform4fv(at_.spotDirectionCos, FrameLighting::kMaxSpotLights,
                  glm::value_ptr(lighting.spotDirectionCos[0]));
     glUniform1fv(at_.spotInnerCos, FrameLighting::kMaxSpotLights, lighting.spotInnerCos.data());
+    glUniform2fv(at_.spotBeam, FrameLighting::kMaxSpotLights, glm::value_ptr(lighting.spotBeam[0]));
 
     const ShadowMap* shadow = lighting.shadow;
     glUniform1i(at_.shadowsOn, shadow != nullptr ? 1 : 0);

@@ -26,7 +26,7 @@ private:
         int skyZenith, skyHorizon, skyGround;
         int fogMode, fogColour, fogParameters;
         int pointCount, pointPositionRange, pointColour;
-        int spotCount, spotPositionRange, spotColour, spotDirectionCos, spotInnerCos;
+        int spotCount, spotPositionRange, spotColour, spotDirectionCos, spotInnerCos, spotBeam;
         int shadowsOn, shadowMap, shadowMatrix, shadowParameters, shadowTaps;
     } at_;
 };
