@@ -62,24 +62,32 @@ void WaypointerScript::update() {
         Vec3 toGoal = GameManager::instance().goalPosition - transform().position();
         toGoal.y = 0.0f;
         if (glm::length(toGoal) > 1e-4f) {
-            transform().setRotation(viewTilt() * math::lookRotation(toGoal, math::up));
+            aimLevel(glm::normalize(toGoal));
         }
     }
 }
 
-Quat WaypointerScript::viewTilt() const {
+Vec3 WaypointerScript::planeNormal() const {
     // The follow camera looks at the arrow almost edge-on: its plane leans toward the viewer about
     // the view's level right-hand axis, so that it still reads as an arrow when it points sideways.
     const Transform* view = transform().parent();
     if (view == nullptr) {
-        return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+        return math::up;
     }
     Vec3 right = view->right();
     right.y = 0.0f;
     if (glm::length(right) < 1e-4f) {
-        return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+        return math::up;
     }
-    return math::angleAxis(-tiltTowardsView, glm::normalize(right));
+    return math::angleAxis(-tiltTowardsView, glm::normalize(right)) * math::up;
+}
+
+void WaypointerScript::aimLevel(Vec3 heading) {
+    // Within the leaning plane, the one direction straight over the heading: the tip rises or falls
+    // with the lean, but seen from above the arrow points at the goal exactly.
+    const Vec3 normal = planeNormal();
+    const Vec3 along = heading - math::up * (glm::dot(heading, normal) / glm::dot(math::up, normal));
+    transform().setRotation(math::lookRotation(glm::normalize(along), normal));
 }
 
 void WaypointerScript::SwitchCamera(Transform& camera) {

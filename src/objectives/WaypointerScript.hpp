@@ -26,7 +26,10 @@ public:
 
 private:
     static bool arrowWanted();
-    Quat viewTilt() const;
+    // The arrow's plane: level, leant toward the view by `tiltTowardsView`.
+    Vec3 planeNormal() const;
+    // Turns the holder within that plane so that its forward lies over the level `heading`.
+    void aimLevel(Vec3 heading);
 
     Vec3 localPos_{0.0f};
     Handle<GameObject> arrow_;

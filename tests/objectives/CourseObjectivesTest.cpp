@@ -269,5 +269,50 @@ TEST_F(Course, TheGuideArrowShowsOnlyInCheckpointLevelsAndRunningJobs) {
     }
 }
 
+TEST_F(Course, TheGuideArrowPointsLevelAtTheGoalFromAnyViewAndLeansTowardIt) {
+    // The holder hangs in front of the camera, as in the driving scene; the camera takes the truck's
+    // pose in the cab view (pitched and rolled on a slope) or looks down at it from behind.
+    level->_gameType = Level::GameType::Checkpoints;
+    GameObject& camera = GameObject::create("Main Camera");
+    GameObject& holder = GameObject::create("Guide Arrow");
+    holder.transform().setParent(&camera.transform());
+    holder.transform().setLocalPosition({0.0f, 2.2f, 7.0f});
+    GameObject::create("Arrow").transform().setParent(&holder.transform());
+    WaypointerScript& pointer = holder.addComponent<WaypointerScript>();
+    world.frame(0.02f);
+    struct View {
+        Vec3 euler; // degrees
+        Vec3 at;
+    };
+    const View views[] = {
+        {{12, 0, 0}, {0, 5, 0}},       {{20, 135, 0}, {30, 8, -12}},   {{-8, 260, 14}, {-40, 2, 25}},
+        {{5, 37, -25}, {100, 60, 80}}, {{30, 300, 5}, {-5, -20, 500}},
+    };
+    const Vec3 goals[] = {{0, 0, 80}, {60, 12, 10}, {-70, -30, -5}, {5, 40, -90}, {-200, 0, 150}};
+    for (const float tilt : {0.0f, 30.0f}) {
+        pointer.tiltTowardsView = tilt;
+        for (const View& view : views) {
+            camera.transform().setPositionAndRotation(view.at,
+                                                      math::euler(view.euler.x, view.euler.y, view.euler.z));
+            for (const Vec3& goal : goals) {
+                SCOPED_TRACE(testing::Message() << "tilt " << tilt << ", view " << view.euler.y << ", goal "
+                                                << goal.x << " " << goal.y << " " << goal.z);
+                GameManager::instance().goalPosition = goal;
+                world.frame(0.02f);
+                const Transform& arrow = holder.transform();
+                const Vec3 toGoal = goal - arrow.position();
+                const Vec3 heading{arrow.forward().x, 0.0f, arrow.forward().z};
+                EXPECT_LT(math::angle(heading, Vec3(toGoal.x, 0.0f, toGoal.z)), 1.0f) << "points at the goal";
+                EXPECT_NEAR(math::angle(arrow.up(), math::up), tilt, 0.1f) << "leans by its tilt";
+                Vec3 toView = camera.transform().position() - arrow.position();
+                toView.y = 0.0f;
+                if (tilt > 0.0f) {
+                    EXPECT_GT(glm::dot(arrow.up(), glm::normalize(toView)), 0.0f) << "toward the view";
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace hb::test
