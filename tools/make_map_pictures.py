@@ -264,26 +264,32 @@ def image(texture, colour=(1, 1, 1, 1), raycast=False):
 WORLD_MAP_HEIGHT = 560.0
 
 
-def world_map_component():
-    return {"type": "WorldMap", "inGame": True, "carPoint": {"ref": "worldMapCar"}, "mask": {"ref": "worldMapWindow"},
+def world_map_component(in_game=True):
+    return {"type": "WorldMap", "inGame": in_game, "carPoint": {"ref": "worldMapCar"}, "mask": {"ref": "worldMapWindow"},
             "map": {"ref": "worldMapPicture"}, "worldRect": list(WORLD_RECT), "inverseY": False,
             "destinationPoint": {"ref": "worldMapDestination"}}
 
 
-def map_window():
-    width = WORLD_RECT[2] / WORLD_RECT[3] * WORLD_MAP_HEIGHT
+def map_window(height=WORLD_MAP_HEIGHT, whole=False, marker=40):
+    """The masking window over the picture, with the markers: as wide as its parent, or with `whole` as
+    wide as the picture, standing on the parent's bottom middle, so that all of the world shows."""
+    width = WORLD_RECT[2] / WORLD_RECT[3] * height
+    if whole:
+        window = rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 0), (round(width, 1), height))
+    else:
+        window = rect((0, 0), (1, 0), (0, 0), (0, 24), (0, height))
     return {"name": "MapWindow", "id": "worldMapWindow", "components": [
-        rect((0, 0), (1, 0), (0, 0), (0, 24), (0, WORLD_MAP_HEIGHT)),
+        window,
         {"type": "Image", "color": [0.2, 0.24, 0.28, 1], "raycastTarget": False},
         {"type": "Mask", "showMaskGraphic": True},
     ], "children": [
         {"name": "MapPicture", "id": "worldMapPicture", "components": [
-            rect((0, 0), (0, 0), (0, 0), (0, 0), (round(width, 1), WORLD_MAP_HEIGHT)),
+            rect((0, 0), (0, 0), (0, 0), (0, 0), (round(width, 1), height)),
             image("ui/maps/worldmap.png")],
          "children": [{"name": "Destination", "id": "worldMapDestination", "active": False, "components": [
-             rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (34, 34)), image("ui/maps/destination.png")]}]},
+             rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (marker - 6, marker - 6)), image("ui/maps/destination.png")]}]},
         {"name": "CarPoint", "id": "worldMapCar", "components": [
-            rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (40, 40)), image("ui/maps/arrow.png", (1, 0.6, 0.1, 1))]},
+            rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (marker, marker)), image("ui/maps/arrow.png", (1, 0.6, 0.1, 1))]},
     ]}
 
 

@@ -10,6 +10,7 @@ import sys
 from pathlib import Path
 
 from garage_hall import hall
+from make_map_pictures import map_window, world_map_component
 from make_starting_scene import sound_effects, survivors
 from scene_json import comp, obj, ref, write_scene
 from ui_json import (DIM, ORANGE, PANEL, WHITE, BUTTON_ON, button, call, image, label, panel, rect, slider, stretch,
@@ -63,15 +64,26 @@ def drive_buttons(y):
     ]
 
 
+def free_roam_map():
+    """Over the owned vehicle's panel, by its FREE ROAM button: the whole world with the truck where the
+    last free-roam drive left it, so the player sees where the drive resumes."""
+    return obj("FreeRoamMap", ident="freeRoamMap", components=[
+        rect((0, 206), (460, 204)), image([1, 1, 1, 0.92], PANEL), world_map_component(in_game=False)], children=[
+        label("Caption", "FREE ROAM RESUMES HERE", (0, 84), (440, 30), 20, DIM),
+        obj("Frame", components=[rect((0, -14), (440, 166))], children=[map_window(166, whole=True, marker=28)]),
+    ])
+
+
 def garage_page():
     corner = (0, 0)
     return page("GaragePage", "garage", [
         obj("DragArea", components=[stretch(), image([0, 0, 0, 0], raycast=True),
                                     comp("CarView", sensetivity=0.35, centerPoint=ref("pivot"),
                                          mainCamera=ref("camera"))]),
-        button("PreviousVehicleButton", "<", (70, 70), (90, 120), [call(MENU, "previousVehicle")], font=56,
+        # High enough to leave room for the free-roam map under the next button.
+        button("PreviousVehicleButton", "<", (70, 150), (90, 120), [call(MENU, "previousVehicle")], font=56,
                anchor=(0, 0.5)),
-        button("NextVehicleButton", ">", (-70, 70), (90, 120), [call(MENU, "nextVehicle")], font=56, anchor=(1, 0.5)),
+        button("NextVehicleButton", ">", (-70, 150), (90, 120), [call(MENU, "nextVehicle")], font=56, anchor=(1, 0.5)),
         obj("NameArea", ident="nameArea", components=[rect((260, 292), (460, 72), corner), image([1, 1, 1, 0.92], PANEL)],
             children=[obj("Text", components=[stretch(), text_comp("", 36)])]),
         label("ModelNote", "Stand-in model: this truck is still being built", (260, 244), (460, 30), 17, ORANGE,
@@ -83,7 +95,7 @@ def garage_page():
             rect((-250, 128), (460, 196), (1, 0)), image([1, 1, 1, 0.92], PANEL),
             comp("StateSwitcher", states=[ref("vehicleState/Owned"), ref("vehicleState/OnSale")])], children=[
             obj("Owned", children=[label("OwnedText", "OWNED", (0, 50), (400, 50), 34, [0.55, 0.85, 0.35, 1]),
-                                   *drive_buttons(-40)]),
+                                   *drive_buttons(-40), free_roam_map()]),
             obj("OnSale", active=False, children=[
                 label("Price", "0$", (-110, 50), (200, 50), 34, ORANGE),
                 button("BuyButton", "BUY", (110, 50), (200, 64), [call(MENU, "buyVehicle")], font=28),

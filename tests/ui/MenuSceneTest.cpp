@@ -3,6 +3,8 @@
 #include "app/PlaySession.hpp"
 #include "gamecore/Vehicles.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "player/PlayerModel.hpp"
 #include "services/SoundEffects.hpp"
 #include "ui/CarSelect.hpp"
 #include "ui/CarView.hpp"
@@ -10,7 +12,9 @@
 #include "ui/StateSwitcher.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace hb::test {
 namespace {
@@ -198,6 +202,45 @@ TEST_F(MenuScene, ADriveWithoutMovingTheCarouselDrivesTheVehicleShown) {
     EXPECT_EQ(Registry::getSelectedVehicle(), "Ford F550");
     EXPECT_TRUE(GameManager::instance().testDrive);
     EXPECT_EQ(GameManager::instance().concreteScene, "Mountains");
+}
+
+// By the FREE ROAM button the whole world shows, with the truck where the last free-roam drive left it
+// and turned as it stood; before any drive, at the middle of the loop's north side, pointing north.
+TEST_F(MenuScene, TheGarageMapShowsWhereFreeRoamResumes) {
+    struct Case {
+        const char* what;
+        std::optional<Vec3> position;
+        float yaw;
+        Vec3 shown; // world point the marker must stand on
+    };
+    const std::vector<Case> cases = {
+        {"nothing saved", std::nullopt, 0.0f, {250, 0, 250}},
+        {"in the town, heading east", Vec3(900, 12, 60), 90.0f, {900, 0, 60}},
+        {"the low west corner", Vec3(-512, 0, -420), 180.0f, {-512, 0, -420}},
+    };
+    menu().openPage("GaragePage");
+    const GameObject& map =
+        menu().getElement("VehicleState")->transform().find("Owned/FreeRoamMap")->gameObject();
+    const auto& window =
+        map.transform().find("Frame/MapWindow")->gameObject().getComponent<ui::RectTransform>();
+    const Transform& car = *map.transform().find("Frame/MapWindow/CarPoint");
+    const Vec2 size = window->rect().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.position) {
+            PlayerModel::instance().setLastPosition(*c.position);
+            PlayerModel::instance().setLastRotation({0, c.yaw, 0});
+        }
+        session.frames(1);
+        ASSERT_TRUE(map.activeInHierarchy());
+        // The picture fits the window exactly: the world's rectangle (-512, -420) + (2048, 880).
+        const Vec2 expected{(c.shown.x + 512) / 2048 * size.x, (c.shown.z + 420) / 880 * size.y};
+        const Vec2 at = car.gameObject().getComponent<ui::RectTransform>()->anchoredPosition();
+        EXPECT_NEAR(at.x, expected.x, 0.01f);
+        EXPECT_NEAR(at.y, expected.y, 0.01f);
+        EXPECT_NEAR(std::remainder(car.localEulerAngles().z + c.yaw, 360.0f), 0.0f, 0.01f)
+            << "turned by its yaw";
+    }
 }
 
 // A vehicle standing in the hall without a truck to drive (its asset not built) is refused with a
