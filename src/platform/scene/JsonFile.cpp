@@ -1,5 +1,7 @@
 #include "platform/scene/JsonFile.hpp"
 
+#include "platform/scene/internal/PlainJson.hpp"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +68,9 @@ TextFault findFault(const std::string& text) {
 
 std::optional<nlohmann::json> parseJson(const std::string& text, const std::string& source,
                                         std::string& error) {
+    if (auto plain = readPlainJson(text)) {
+        return plain;
+    }
     if (const TextFault fault = findFault(text); fault.byte != 0) {
         error = source + ": " + lineAndColumn(text, fault.byte) + ": " + fault.what;
         return std::nullopt;
