@@ -8,8 +8,9 @@ Fixed seeds, so running it again gives the same files. Usage: tools/make_town.py
 import sys
 from pathlib import Path
 
+from light_shaft_texture import write_light_shaft
 from make_world import RIVER_SIZE, river_objects, road_object
-from scene_json import comp, material, mesh, obj, write_scene
+from scene_json import comp, material, mesh, obj, ref, write_scene
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_water_depth
 from world_roads import Way
 from world_terrain import CELL, HALF
@@ -17,6 +18,7 @@ from world_town import ORIGIN, TownLayout, border_split
 
 LAMP_POST = (0.25, 0.27, 0.3, 1.0)
 LAMP_GLOW = (1.0, 0.86, 0.55, 1.0)
+LIGHT_SHAFT = "textures/light_shaft.png"
 ROOF = (0.32, 0.3, 0.3, 1.0)
 WINDOW = (0.16, 0.2, 0.26, 1.0)
 RIVER_CENTRE = (ORIGIN[0], -140.0)
@@ -60,8 +62,16 @@ def lamp(n, x, y, z, yaw):
         obj("Post", position=(0, 3.0, 0), components=[
             mesh("Cylinder", (0.22, 6.0, 0.22), LAMP_POST), comp("CapsuleCollider", radius=0.15, height=6.0)]),
         obj("Arm", position=(0, 6.0, 0.6), components=[mesh("Box", (0.12, 0.12, 1.4), LAMP_POST)]),
-        obj("Head", position=(0, 5.85, 1.25), components=head),
+        obj("Head", position=(0, 5.85, 1.25), components=head, children=[light_shaft(n)]),
     ])
+
+
+def light_shaft(n):
+    """The lamp's beam down to the street, seen in the dark (its mesh made by the LightShaft)."""
+    glow = material((0, 0, 0, 0.45), LIGHT_SHAFT, emission=LAMP_GLOW[:3], blend="Additive")
+    return obj("Light Shaft", ident="lightShaft%d" % n, position=(0, -0.13, 0), components=[
+        comp("MeshRenderer", shape="None", castShadows=False, material=glow),
+        comp("LightShaft", length=5.6, topRadius=0.3, bottomRadius=2.2, opacity=0.45)])
 
 
 TURBINES = [(760.0, 470.0), (870.0, 500.0), (1010.0, 490.0), (1150.0, 470.0), (1290.0, 430.0)]
@@ -90,6 +100,8 @@ def town(layout):
     objects += river_objects(RIVER_CENTRE, "textures/water/Town-depth.png")
     objects.append(obj("Houses", children=[building(n, *b) for n, b in enumerate(layout.buildings)]))
     objects.append(obj("Street Lamps", children=[lamp(n, *l) for n, l in enumerate(layout.lamps)]))
+    objects.append(obj("Light Manager", components=[
+        comp("LightManager", lighShaft=[ref("lightShaft%d" % n) for n in range(len(layout.lamps))])]))
     objects.append(obj("Wind Turbines", children=[turbine(n, x, layout.terrain.height(x, z) - 0.5, z)
                                                   for n, (x, z) in enumerate(TURBINES)]))
     return objects
@@ -103,6 +115,7 @@ def main():
     write_heights(assets / "terrain/Town.r16", layout.terrain)
     write_ground(assets / "textures/terrain/Town.png", layout)
     write_water_depth(assets / "textures/water/Town-depth.png", layout.terrain, RIVER_CENTRE, RIVER_SIZE)
+    write_light_shaft(assets / LIGHT_SHAFT)
     write_scene(assets / "scenes/Town.json", town(layout))
 
 
