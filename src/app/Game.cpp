@@ -4,6 +4,7 @@
 #include "app/GameSession.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "platform/store/PreferenceJson.hpp"
 #include "platform/store/PreferenceStore.hpp"
 
@@ -59,6 +60,7 @@ int runGame(const Options& options) {
         return 1;
     }
     Random::seed(options.seed.value_or(12345u));
+    SceneManager::leaveDocumentsToTheProcessEnd(); // the process ends with this session
     return GameSession(options, dataDir, *assets).run();
 }
 

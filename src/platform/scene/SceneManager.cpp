@@ -1,13 +1,12 @@
 #include "platform/scene/SceneManager.hpp"
 
-#include "platform/scene/internal/SceneDocuments.hpp"
-
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
 #include "platform/scene/DataError.hpp"
 #include "platform/scene/ObjectBuilder.hpp"
+#include "platform/scene/internal/SceneDocuments.hpp"
 
 #include <cassert>
 
@@ -173,6 +172,10 @@ void SceneManager::prefetch(std::string_view name) {
     if (auto file = assets_.sceneFile(name, error)) {
         documents_->prefetch(*file);
     }
+}
+
+void SceneManager::leaveDocumentsToTheProcessEnd() {
+    SceneDocuments::leaveToTheProcessEnd();
 }
 
 bool SceneManager::build(Request& request) {

@@ -65,6 +65,9 @@ public:
     // Starts parsing the scene's file on a worker thread, for a load that comes soon; each scene
     // file is parsed once per run anyway. An unknown name does nothing here (its load says so).
     void prefetch(std::string_view name);
+    // From now on the parsed scene files are left for the process's end to free, which takes them
+    // at once; for a process that ends with its session (the game itself, not a test).
+    static void leaveDocumentsToTheProcessEnd();
 
     Scene* activeScene() const;
     void setActiveScene(Scene& scene);

@@ -2,12 +2,30 @@
 
 #include "platform/scene/JsonFile.hpp"
 
+#include <atomic>
+#include <vector>
+
 namespace hb {
+namespace {
+std::atomic<bool> leftToTheProcessEnd = false;
+}
 
 SceneDocuments::~SceneDocuments() {
     for (auto& [file, parsed] : parsed_) {
         parsed.wait(); // a prefetch still parsing finishes before what it writes goes
     }
+#ifndef HB_SANITIZE
+    if (leftToTheProcessEnd) {
+        // Still reachable from here when the process ends, so no leak checker counts them lost.
+        using Documents = std::map<std::filesystem::path, std::shared_future<Parsed>>;
+        static auto* const kept = new std::vector<Documents>();
+        kept->push_back(std::move(parsed_));
+    }
+#endif
+}
+
+void SceneDocuments::leaveToTheProcessEnd() {
+    leftToTheProcessEnd = true;
 }
 
 std::shared_future<SceneDocuments::Parsed>& SceneDocuments::entry(const std::filesystem::path& file,

@@ -28,6 +28,11 @@ public:
     std::shared_ptr<const nlohmann::json> get(const std::filesystem::path& file, std::string& error);
     void prefetch(const std::filesystem::path& file);
 
+    // From now on a store going away leaves its documents for the process's end, which frees them at
+    // once; taking a few large scenes apart node by node costs milliseconds. A sanitizer build, which
+    // checks every block, frees them as ever.
+    static void leaveToTheProcessEnd();
+
 private:
     struct Parsed {
         std::shared_ptr<const nlohmann::json> document;
