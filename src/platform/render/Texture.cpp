@@ -1,6 +1,7 @@
 #include "platform/render/Texture.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/render/internal/MipLevel.hpp"
 
 #include <algorithm>
 #include <epoxy/gl.h>
@@ -35,7 +36,12 @@ Texture::Texture(const Image& image, const Settings& settings)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (settings.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Made here rather than by glGenerateMipmap (see nextMipLevel).
+        for (GLint level = 1; upload.width() > 1 || upload.height() > 1; ++level) {
+            upload = nextMipLevel(upload);
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, upload.width(), upload.height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, upload.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
