@@ -3,7 +3,7 @@
 // time median and 99th percentile, the physics step against the simulation library's own share of it,
 // heap allocations per steady frame) and its result (stars, level clock), so that a run shows speed and
 // outcome together. Then start-up: level 0 to the end of its first frame, headless and windowed (on
-// the offscreen video driver).
+// the offscreen video driver), the windowed one on a first and on a later start.
 //
 // The data folders go to /dev/shm where it exists: a fresh store's first writes wait on the disk, and
 // that is the machine's time, not the game's.
@@ -49,11 +49,25 @@ struct Run {
     nlohmann::json report;
 };
 
-// The game with these arguments and a fresh data folder, timed from spawn to exit.
-Run play(std::vector<std::string> arguments) {
-    const std::filesystem::path data = scratchFolder();
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
+// A data folder of the bench's own, empty when made and removed with it.
+class DataFolder {
+public:
+    DataFolder()
+        : path_(scratchFolder()) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~DataFolder() { std::filesystem::remove_all(path_); }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The game with these arguments and that data folder, timed from spawn to exit.
+Run play(std::vector<std::string> arguments, const std::filesystem::path& data) {
     const std::filesystem::path reportFile = data / "report.json";
     arguments.insert(arguments.begin(), HB_HAULBOUND);
     for (const char* extra : {"--data-dir", data.c_str(), "--report", reportFile.c_str()}) {
@@ -83,7 +97,6 @@ Run play(std::vector<std::string> arguments) {
     posix_spawn_file_actions_destroy(&quiet);
     std::ifstream in(reportFile);
     run.report = nlohmann::json::parse(in, nullptr, false);
-    std::filesystem::remove_all(data);
     return run;
 }
 
@@ -95,7 +108,8 @@ double number(const nlohmann::json& report, const char* key) {
 void BM_LevelByTheAutopilot(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const Run run = play({"--headless", "--level", std::to_string(level), "--autopilot"});
+        const DataFolder data;
+        const Run run = play({"--headless", "--level", std::to_string(level), "--autopilot"}, data.path());
         state.SetIterationTime(run.wallSeconds);
         if (run.exitCode != 0 || !run.report.is_object()) {
             state.SkipWithError("the run failed or wrote no report");
@@ -122,16 +136,27 @@ BENCHMARK(BM_LevelByTheAutopilot)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// From the process's start to the end of level 0's first frame (and the process's own end).
+// From the process's start to the end of level 0's first frame (and the process's own end): headless,
+// then windowed on a first start (an empty data folder) and on a later start (the folder the first
+// start left, with what it keeps for later starts).
+enum class StartUp { Headless, FirstStart, LaterStart };
+
 void BM_StartUpToTheFirstFrame(benchmark::State& state) {
-    const bool headless = state.range(0) != 0;
+    const auto kind = static_cast<StartUp>(state.range(0));
     std::vector<std::string> arguments = {"--level", "0", "--max-seconds", "0.025"};
-    if (headless) {
+    if (kind == StartUp::Headless) {
         arguments.insert(arguments.begin(), "--headless");
     }
-    state.SetLabel(headless ? "headless" : "windowed, offscreen");
+    state.SetLabel(kind == StartUp::Headless     ? "headless"
+                   : kind == StartUp::FirstStart ? "windowed, offscreen, first start"
+                                                 : "windowed, offscreen, later start");
     for (auto _ : state) {
-        const Run run = play(arguments);
+        const DataFolder data;
+        if (kind == StartUp::LaterStart && play(arguments, data.path()).exitCode != 0) {
+            state.SkipWithError("the first start failed");
+            return;
+        }
+        const Run run = play(arguments, data.path());
         state.SetIterationTime(run.wallSeconds);
         if (run.exitCode != 0) {
             state.SkipWithError("the run failed");
@@ -142,8 +167,9 @@ void BM_StartUpToTheFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpToTheFirstFrame)
-    ->Arg(1)
-    ->Arg(0)
+    ->Arg(static_cast<int>(StartUp::Headless))
+    ->Arg(static_cast<int>(StartUp::FirstStart))
+    ->Arg(static_cast<int>(StartUp::LaterStart))
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
