@@ -17,6 +17,8 @@ from png_writer import write_png
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE
 from world_terrain import CELL, SAMPLES, WATER_LEVEL
 
+SIZE = (SAMPLES - 1) * CELL  # metres along each side of a section
+
 SECTIONS = ["Mountains", "Town"]
 # The mini-map: metres per map unit (one pixel), and the window the HUD shows of it; the picture is the
 # window and the scroll ranges, in map units.
@@ -31,8 +33,9 @@ WORLD_RECT = (-512.0, -420.0, 2048.0, 880.0)
 LOWLAND = (118, 152, 88)
 UPLAND = (150, 146, 104)
 PEAK = (232, 232, 226)
+FIELDS = (114, 146, 86)  # beyond the world's edge
+FIELDS_BLEND = 90.0  # metres past the edge where the land has become plain fields
 WATER = (70, 118, 160)
-OUTSIDE = (58, 70, 78)
 ROAD = (66, 66, 70)
 ROAD_EDGE = (236, 228, 200)
 HOUSE = (196, 120, 96)
@@ -64,6 +67,12 @@ class Heights:
                 return top * (1 - fz) + bottom * fz
         return None
 
+    def nearest_inside(self, x, z):
+        """The nearest point of the sections to a point, and how far away it is."""
+        points = [(min(max(x, x0), x0 + SIZE), min(max(z, z0), z0 + SIZE)) for x0, z0, _ in self.grids]
+        nearest = min(points, key=lambda p: math.hypot(p[0] - x, p[1] - z))
+        return nearest, math.hypot(nearest[0] - x, nearest[1] - z)
+
 
 def mix(a, b, t):
     t = max(0.0, min(1.0, t))
@@ -71,9 +80,12 @@ def mix(a, b, t):
 
 
 def ground_colour(heights, x, z, step):
+    (ex, ez), beyond = heights.nearest_inside(x, z)
+    if beyond > 0.0:
+        # Past the world's edge the land seems to go on into the haze: the edge's colour eases into
+        # plain fields instead of ending in a dark slab on the map.
+        return mix(ground_colour(heights, ex, ez, step), FIELDS, beyond / FIELDS_BLEND)
     h = heights.height(x, z)
-    if h is None:
-        return OUTSIDE
     if h < WATER_LEVEL:
         return WATER
     east, north = heights.height(x + step, z), heights.height(x, z + step)
@@ -123,7 +135,7 @@ class Picture:
         self.width, self.height = size
         self.x0, self.z0, self.mx, self.mz = x0, z0, metres_per_pixel[0], metres_per_pixel[1]
         self.top_is_high_z = top_is_high_z
-        self.pixels = [[OUTSIDE] * self.width for _ in range(self.height)]
+        self.pixels = [[FIELDS] * self.width for _ in range(self.height)]
 
     def world(self, px, py):
         row = self.height - 1 - py if self.top_is_high_z else py
