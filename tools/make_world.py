@@ -15,7 +15,7 @@ from scene_json import comp, material, mesh, obj, write_scene
 from world_layout import ROAD_SHOULDER, ROAD_WIDTH, Layout, river_z
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_road, write_water_depth
 from world_roads import Way
-from world_terrain import CELL, HALF, WATER_LEVEL
+from world_terrain import CELL, HALF, RIVER_BED, WATER_LEVEL
 from world_town import border_split
 
 BARK = (0.42, 0.31, 0.22, 1.0)
@@ -29,6 +29,8 @@ RAIL = (0.75, 0.75, 0.72, 1.0)
 ROAD_TEXTURE_LENGTH = 8.0
 RIVER_CENTRE = (0.0, -140.0)
 RIVER_SIZE = (2 * HALF, 150.0)
+RIVER_WATERLINE = 14.0              # m from the river's middle line where its banks leave the water
+WATER_VOLUME_TOP = WATER_LEVEL + 0.8  # m; a truck's body rides about 0.9 m over its wheels' ground
 CROWN_SWAY = 0.22  # m at the tips of the crowns
 
 
@@ -74,9 +76,12 @@ def river_objects(centre=RIVER_CENTRE, depth_picture="textures/water/Mountains-d
     for x in range(west, west + int(2 * HALF), 32):
         z = river_z(x + 16)
         angle = math.degrees(math.atan2(river_z(x + 32) - river_z(x), 32.0))
-        volumes.append(obj("Water Volume", position=(x + 16, WATER_LEVEL - 1.0, z), rotation=(0, -angle, 0),
-                           layer="Water", components=[
-                               comp("BoxCollider", isTrigger=True, size=[34, 3.0, 22]),
+        # From the bed up to just under a dry truck's body, and out to the waterline on either bank: a
+        # truck going in fast hits the bed before it would reach a narrower or shallower volume.
+        volumes.append(obj("Water Volume", position=(x + 16, (RIVER_BED + WATER_VOLUME_TOP) / 2, z),
+                           rotation=(0, -angle, 0), layer="Water", components=[
+                               comp("BoxCollider", isTrigger=True,
+                                    size=[34, WATER_VOLUME_TOP - RIVER_BED, 2 * RIVER_WATERLINE]),
                                comp("WaterScript")]))
     objects.append(obj("Water Volumes", children=volumes))
     return objects
