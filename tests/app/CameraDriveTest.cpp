@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/render/Camera.hpp"
+#include "vehicle/CabGauges.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -83,6 +84,43 @@ TEST(CameraDrive, NoViewGoesUnderTheGroundOrIntoAHouseOrSwingsOnASwitch) {
         lastTruck = body;
         lastView = switcher.currentIndex();
     }
+}
+
+// How far a needle has turned clockwise, as the driver sees it, from pointing straight up.
+float clockwiseFromUp(const Transform& needle) {
+    const Vec3 up = needle.localRotation() * math::up;
+    return glm::degrees(std::atan2(up.x, up.y));
+}
+
+TEST(CameraDrive, TheCabViewShowsTheDashboardWhoseNeedlesFollowTheTruck) {
+    PlaySession session;
+    ASSERT_TRUE(session.launchLevel(0));
+    session.seconds(1);
+    TruckController& truck = *GameScript::instance()->currentVehicleController;
+    const CabGauges* gauges = truck.gameObject().getComponentInChildren<CabGauges>(true);
+    ASSERT_NE(gauges, nullptr);
+    EXPECT_FALSE(gauges->gameObject().activeInHierarchy()) << "hidden behind the truck";
+    const auto pressC = [&] {
+        session.holdKey("C", true);
+        session.holdKey("C", false);
+        session.frames(2);
+    };
+    pressC();
+    ASSERT_TRUE(gauges->gameObject().activeInHierarchy()) << "shown in the cab view";
+    const Transform& speedNeedle = *gauges->speedNeedle;
+    const Transform& revNeedle = *gauges->revNeedle;
+    EXPECT_NEAR(clockwiseFromUp(speedNeedle), -gauges->sweep / 2, 1.0f)
+        << "standing: nought, at the lower left";
+
+    session.holdKey("W", true);
+    session.seconds(4);
+    const float share = truck.CurrentSpeed.value / truck.MaxSpeed.value;
+    ASSERT_GT(share, 0.1f);
+    EXPECT_NEAR(clockwiseFromUp(speedNeedle) + gauges->sweep / 2, share * gauges->sweep, 3.0f);
+    EXPECT_GT(clockwiseFromUp(revNeedle), -gauges->sweep / 2 + 10.0f) << "the engine turns";
+
+    pressC();
+    EXPECT_FALSE(gauges->gameObject().activeInHierarchy()) << "gone with the next view";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/render/Light.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Projector.hpp"
+#include "vehicle/CabGauges.hpp"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,17 @@ TEST_P(TruckAssetsTest, RestsLevelOnAllItsWheelsWithLightsCamerasModelsAndSounds
     EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const BoxCollider* b) {
         return inside(*b, seat);
     })) << "the cab view sits inside the cab";
+    const GameObject& cab = *switcher->anchors()[0];
+    EXPECT_FALSE(cab.activeSelf()) << "what the driver sees is drawn only in the cab view";
+    const CabGauges* gauges = cab.getComponentInChildren<CabGauges>(true);
+    ASSERT_NE(gauges, nullptr) << "a dashboard in the cab view";
+    EXPECT_TRUE(gauges->speedNeedle);
+    EXPECT_TRUE(gauges->revNeedle);
+    const Vec3 wheelFromEye = truck.transform().inverseTransformPoint(
+                                  controller.steering.tuning.SteeringWheelTransform->position()) -
+                              truck.transform().inverseTransformPoint(seat);
+    EXPECT_GT(wheelFromEye.z, 0.15f) << "the steering wheel ahead of the driver";
+    EXPECT_LT(wheelFromEye.y, -0.3f) << "and its rim below the line of sight";
     EXPECT_GT(controller.cameraDistance, 0.0f);
     EXPECT_GT(controller.cameraHeight, 0.0f);
 

@@ -8,6 +8,7 @@ from dataclasses import dataclass, field
 from scene_json import comp, obj, ref
 
 from .cargo import CARGO_KINDS, bed_colliders, cargo_templates, cargo_volume
+from .dashboard import cab_view
 from .geometry import Pose, cylinder, tube
 from .model import Model, slug
 from .paints import TRIM
@@ -56,7 +57,7 @@ class Truck:
     bed: object = None    # Bed; none: the truck carries no loose cargo (or its trailer does)
     cargo_loads: dict = field(default_factory=dict)  # kind: (layers, items per layer)
     camera: tuple = (10, 4, 0, 0)  # distance, height, trailer distance, trailer height
-    seat: tuple = (-0.5, 2.4, 1.0)
+    seat: tuple = (-0.5, 2.4, 1.0)  # the driver's place across and along; the eye's height follows the windscreen
     high_view: tuple = (0, 7, -14)
     front_z: float = 3.0
     rear_z: float = -3.0
@@ -64,7 +65,7 @@ class Truck:
     lamp_half_width: float = 1.0
     headlight: tuple = (1.0, 3.0)  # y, z
     exhausts: list = field(default_factory=list)  # (position, rotation) of the smoke
-    steering_wheel: tuple = (-0.5, 1.9, 1.4)
+    steering_wheel: tuple = (-0.5, 1.9, 1.4)  # its height is set just under the windscreen
     width: float = 2.4
     trailer: Trailer = None
     steered_axles: int = 1
@@ -174,12 +175,21 @@ def road_dust(name, z, width):
              endColor=[0.62, 0.52, 0.4, 0])])
 
 
-def cameras(seat, front_z, width, high_behind):
+def far_view(high_behind):
+    """High over the truck and behind it, looking at the road well ahead of it, so that what comes over
+    a crest or round a bend is in the picture with the truck in its lower half."""
+    x, y, z = high_behind
+    height, ahead = 1.25 * y, max(20.0, 1.4 * -z)
+    return obj("High View", position=(x, round(height, 2), z),
+               rotation=(round(math.degrees(math.atan2(height, ahead - z)), 1), 0, 0))
+
+
+def cameras(cab, front_z, width, high_behind):
     """The switcher's views, in switching order: the driver's seat, beside the front wheel, high behind."""
     return obj("Cameras", children=[
-        obj("Cab View", position=seat),
+        cab,
         obj("Wheel View", position=(-(width / 2 + 0.55), 1.2, front_z - 1.6), rotation=(6, 4, 0)),
-        obj("High View", position=high_behind, rotation=(22, 0, 0)),
+        far_view(high_behind),
     ])
 
 
@@ -227,6 +237,7 @@ def build(t):
     """The truck's resource object, and every model it draws (to be written)."""
     d = t.drivetrain
     wheels = WheelModels(t.folder)
+    cab, steering_wheel, cab_models = cab_view(t.folder, t.seat, t.steering_wheel, t.body)
     components = [
         comp("Rigidbody", mass=d.mass, drag=drag(d, towed_mass(t)), angularDrag=0.6),
         *[comp("BoxCollider", center=list(c), size=list(s)) for c, s in t.hull],
@@ -243,17 +254,17 @@ def build(t):
         obj("Body", children=t.body.objects()),
         obj("Cab Interior", children=[
             # the drivetrain turns this object about the truck's forward axis
-            obj("Steering Wheel", position=t.steering_wheel, children=STEERING_WHEEL.objects()),
+            obj("Steering Wheel", position=steering_wheel, children=STEERING_WHEEL.objects()),
         ]),
         *brake_lights(t.rear_z, t.lamp_y, t.lamp_half_width),
         headlights(t.headlight[1], t.headlight[0]),
         obj("Reverse Alarm", position=(0, 1.0, t.rear_z), components=[comp("AudioSource")]),
         *[exhaust("Exhaust" if n == 0 else f"Exhaust {n + 1}", p, rot) for n, (p, rot) in enumerate(t.exhausts)],
         road_dust("Road Dust", t.rear_z - 0.3, t.width),
-        cameras(t.seat, t.front_z, t.width, t.high_view),
+        cameras(cab, t.front_z, t.width, t.high_view),
         *[part for part, _ in t.parts],
     ]
-    models = [t.body, STEERING_WHEEL] + [m for _, ms in t.parts for m in ms]
+    models = [t.body, STEERING_WHEEL] + cab_models + [m for _, ms in t.parts for m in ms]
     if t.bed:
         children += [bed_colliders(t.bed), cargo_volume(t.bed), *cargo_templates(t.bed, t.cargo_loads)]
     if t.trailer:

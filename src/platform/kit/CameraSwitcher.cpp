@@ -21,6 +21,16 @@ void CameraSwitcher::awake() {
             anchors_.emplace_back(&anchor->gameObject());
         }
     }
+    showOnly(-1);
+}
+
+void CameraSwitcher::showOnly(int index) {
+    // What hangs under a view (the cab's dashboard) is drawn, and runs, only while that view is on.
+    for (int i = 0; i < static_cast<int>(anchors_.size()); ++i) {
+        if (GameObject* anchor = anchors_[static_cast<std::size_t>(i)].get()) {
+            anchor->setActive(i == index);
+        }
+    }
 }
 
 void CameraSwitcher::nextCamera() {
@@ -38,19 +48,18 @@ void CameraSwitcher::select(int index) {
     SmoothFollow* follow = camera->getComponent<SmoothFollow>();
     if (index < 0) {
         camera->transform().setParent(nullptr);
+        showOnly(-1);
         if (follow != nullptr) {
             follow->setEnabled(true);
         }
     } else {
-        for (int i = 0; i < static_cast<int>(anchors_.size()); ++i) {
-            if (GameObject* anchor = anchors_[static_cast<std::size_t>(i)].get()) {
-                anchor->setActive(i == index);
-            }
-        }
+        // Onto the new anchor before the old one goes dark, so the camera itself never does.
         GameObject* anchor = anchors_[static_cast<std::size_t>(index)].get();
         if (anchor != nullptr) {
+            anchor->setActive(true);
             camera->transform().setParent(&anchor->transform());
         }
+        showOnly(index);
         if (follow != nullptr) {
             follow->setEnabled(false);
         }

@@ -27,6 +27,7 @@ public:
 
 private:
     void select(int index);
+    void showOnly(int index);
 
     std::vector<Handle<GameObject>> anchors_;
     int index_ = -1;
