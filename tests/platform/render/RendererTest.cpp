@@ -365,6 +365,47 @@ TEST_F(Renderer_, TextureTopRowIsAtTheFarEndOfAPlane) {
     EXPECT_EQ(picture.pixel(80, 100), glm::u8vec4(0, 0, 255, 255));
 }
 
+// Two grey puffs of dust 10 m ahead: one in the open, one under a roof that shades it from the sun.
+TEST_F(Renderer_, DustTakesTheSunTheShadeTheNightAndTheHeadlights) {
+    RenderFrame frame = darkFrame();
+    frame.camera.position = {0, 0, -10};
+    frame.sun = {glm::normalize(glm::vec3(0.1f, -1.0f, 0.1f)), glm::vec3(1.0f), 1.0f};
+    frame.ambient = glm::vec3(0.3f);
+    frame.items.push_back(
+        {&mesh(MeshBuilder::box({4, 0.2f, 4})), &material(glm::vec4(1.0f)), placed({3, 3, 0})});
+    const std::vector<Particle> dust = {{{-3, 0, 0}, 2.0f, {0.8f, 0.8f, 0.8f, 1}},
+                                        {{3, 0, 0}, 2.0f, {0.8f, 0.8f, 0.8f, 1}}};
+    frame.particles.push_back({dust, false, true});
+    const glm::ivec2 open = pixelOf(frame.camera, {-3, 0, 0});
+    const glm::ivec2 shaded = pixelOf(frame.camera, {3, 0, 0});
+    RenderQuality quality;
+    quality.shadows = true;
+    quality.shadowMapSize = 512;
+    renderer->setQuality(quality);
+
+    const Image day = draw(frame);
+    EXPECT_GT(brightness(day.pixel(open.x, open.y)), 150.0f);
+    EXPECT_LT(brightness(day.pixel(shaded.x, shaded.y)), brightness(day.pixel(open.x, open.y)) - 40.0f)
+        << "in the roof's shade";
+
+    frame.sun.intensity = 0.0f;
+    frame.ambient = glm::vec3(0.05f);
+    const Image night = draw(frame);
+    EXPECT_LT(brightness(night.pixel(open.x, open.y)), 40.0f);
+
+    SpotLight headlight;
+    headlight.position = {-3, 0.5f, -5};
+    headlight.direction = {0, 0, 1};
+    headlight.intensity = 1.5f;
+    headlight.range = 20.0f;
+    headlight.beam = true;
+    headlight.aspect = 2.0f;
+    frame.spotLights = {headlight};
+    const Image lit = draw(frame);
+    EXPECT_GT(brightness(lit.pixel(open.x, open.y)), brightness(night.pixel(open.x, open.y)) + 40.0f)
+        << "in the headlights' beam";
+}
+
 TEST_F(Renderer_, ParticlesFaceTheCameraInOneDrawPerBatch) {
     RenderFrame frame = darkFrame();
     frame.camera.position = {0, 0, -10};

@@ -14,6 +14,9 @@ constexpr int kSpriteUnit = 0;
 
 constexpr int kShadowUnit = 1;
 
+// The vertex stage has no default precision for the shadow map (OpenGL ES).
+constexpr const char* kShadowPrecision = "precision highp sampler2DShadow;\n";
+
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aCorner;       // -0.5 .. 0.5
 layout(location = 1) in vec4 aPositionSize; // per particle
@@ -43,7 +46,9 @@ void main() {
         float through = max(dot(-toEye, uSunDirection), 0.0);
         through *= through;
         through *= through * 0.6;
-        vLight = uAmbient + uSunColour * (sun + through) +
+        // A puff in the shade of the truck, a house or a tree gets none of the sun.
+        float inSun = sunShadow(aPositionSize.xyz, vec3(0.0, 1.0, 0.0));
+        vLight = uAmbient + uSunColour * ((sun + through) * inSun) +
                  lampLight(vec3(1.0), 0.0, aPositionSize.xyz, normal, toEye);
     }
     gl_Position = uViewProjection * vec4(world, 1.0);
@@ -77,7 +82,8 @@ constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f
 
 ParticlePass::ParticlePass(const Texture& defaultSprite)
     : defaultSprite_(defaultSprite)
-    , program_("particles", SceneShading::glsl() + kVertex, SceneShading::glsl() + kFragment)
+    , program_("particles", SceneShading::glsl() + kShadowPrecision + SceneShading::shadowGlsl() + kVertex,
+               SceneShading::glsl() + kFragment)
     , scene_(program_)
     , viewProjection_(program_.location("uViewProjection"))
     , cameraRight_(program_.location("uCameraRight"))
