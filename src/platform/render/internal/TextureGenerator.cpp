@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <stb_perlin.h>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace hb {
 namespace {
+
+constexpr int kMostBands = 8;
 
 glm::u8vec4 blend(glm::u8vec4 from, glm::u8vec4 to, float t) {
     return glm::u8vec4(glm::round(glm::mix(glm::vec4(from), glm::vec4(to), std::clamp(t, 0.0f, 1.0f))));
@@ -34,14 +38,35 @@ float fractal(float x, float y, int size, int frequency, int octaves, int seed, 
     return value;
 }
 
+// Calls row(y) for every row, bands of rows side by side: each pixel the generators make stands on its
+// own, and a first start waits for them.
+template <typename Row>
+void inBands(int rows, const Row& row) {
+    const auto band = [&](int index, int bands) {
+        for (int y = rows * index / bands; y < rows * (index + 1) / bands; ++y) {
+            row(y);
+        }
+    };
+    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < bands; ++i) {
+        try {
+            helpers.emplace_back(band, i, bands);
+        } catch (const std::system_error&) {
+            band(i, bands); // no thread to spare: this one does it
+        }
+    }
+    band(0, bands);
+}
+
 template <typename Pixel>
 Image generate(int size, Pixel pixel) {
     Image image(size, size);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    inBands(size, [&](int y) {
+        for (int x = 0; x < size; ++x) {
             image.setPixel(x, y, pixel(static_cast<float>(x), static_cast<float>(y)));
         }
-    }
+    });
     return image;
 }
 
@@ -87,14 +112,14 @@ Image TextureGenerator::clouds(int size) {
 Image TextureGenerator::ripples(int size) {
     // Heights first, then their slopes (wrapping at the edges, as the texture repeats).
     std::vector<float> height(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
-    for (int y = 0; y < size; ++y) {
+    inBands(size, [&](int y) {
         for (int x = 0; x < size; ++x) {
             const auto fx = static_cast<float>(x);
             const auto fy = static_cast<float>(y);
             height[static_cast<std::size_t>(y * size + x)] =
                 fractal(fx, fy, size, 6, 4, 31, true) + 0.5f * fractal(fx, fy, size, 14, 2, 37);
         }
-    }
+    });
     const auto at = [&](int x, int y) {
         return height[static_cast<std::size_t>(((y + size) % size) * size + (x + size) % size)];
     };
