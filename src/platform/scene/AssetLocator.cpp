@@ -17,8 +17,25 @@ bool isPlainSegment(std::string_view segment) {
     return true;
 }
 
+// Whether a part of the file's path below the folder is a symbolic link. Without one, a plain name
+// stays inside; most files need one look per part instead of resolving their whole path.
+bool linkBelow(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    std::filesystem::path part = folder;
+    for (const auto& segment : file.lexically_relative(folder)) {
+        part /= segment;
+        std::error_code error;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(part, error)) || error) {
+            return true; // or cannot tell: the whole path is resolved
+        }
+    }
+    return false;
+}
+
 // Also refuses names that a symbolic link would carry outside the folder.
 bool staysInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    if (!linkBelow(file, folder)) {
+        return true;
+    }
     std::error_code error;
     auto canonicalFile = std::filesystem::weakly_canonical(file, error);
     if (error) {

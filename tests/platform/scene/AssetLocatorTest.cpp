@@ -47,5 +47,34 @@ TEST(AssetLocator, ALinkOutOfItsFolderIsRefusedThereOnlyAndEveryTime) {
     }
 }
 
+// A linked folder is followed as far as it stays inside; the assets folder itself may be a link.
+TEST(AssetLocator, LinkedFoldersAreFollowedWhileTheyStayInside) {
+    TempDir dir;
+    const std::filesystem::path real = dir.path() / "real";
+    writeFile(real / "resources" / "kept" / "Shared.json");
+    writeFile(real / "common" / "Common.json");
+    writeFile(dir.path() / "outside" / "Stray.json");
+    std::filesystem::create_directory_symlink(real / "resources" / "kept", real / "resources" / "Inside");
+    std::filesystem::create_directory_symlink(real / "common", real / "resources" / "Common");
+    std::filesystem::create_directory_symlink(dir.path() / "outside", real / "resources" / "Out");
+    std::filesystem::create_directory_symlink(real, dir.path() / "assets");
+    struct Case {
+        const char* path;
+        bool asResource; // inside resources/
+        bool asAsset;    // inside the assets folder
+    };
+    const Case cases[] = {
+        {"Inside/Shared", true, true}, {"Common/Common", false, true}, {"Out/Stray", false, false}};
+    for (const std::filesystem::path& root : {real, dir.path() / "assets"}) {
+        const AssetLocator assets(root);
+        for (const Case& c : cases) {
+            std::string error;
+            EXPECT_EQ(assets.resourceFile(c.path, error).has_value(), c.asResource) << root << " " << c.path;
+            EXPECT_EQ(assets.assetFile(std::string("resources/") + c.path + ".json").has_value(), c.asAsset)
+                << root << " " << c.path;
+        }
+    }
+}
+
 } // namespace
 } // namespace hb
