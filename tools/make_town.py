@@ -68,10 +68,10 @@ def lamp(n, x, y, z, yaw):
 
 def light_shaft(n):
     """The lamp's beam down to the street, seen in the dark (its mesh made by the LightShaft)."""
-    glow = material((0, 0, 0, 0.45), LIGHT_SHAFT, emission=LAMP_GLOW[:3], blend="Additive")
+    glow = material((0, 0, 0, 0.6), LIGHT_SHAFT, emission=LAMP_GLOW[:3], blend="Additive")
     return obj("Light Shaft", ident="lightShaft%d" % n, position=(0, -0.13, 0), components=[
         comp("MeshRenderer", shape="None", castShadows=False, material=glow),
-        comp("LightShaft", length=5.6, topRadius=0.3, bottomRadius=2.2, opacity=0.45)])
+        comp("LightShaft", length=5.6, topRadius=0.3, bottomRadius=2.2, opacity=0.6)])
 
 
 TURBINES = [(760.0, 470.0), (870.0, 500.0), (1010.0, 490.0), (1150.0, 470.0), (1290.0, 430.0)]
