@@ -237,7 +237,7 @@ def build(t):
     """The truck's resource object, and every model it draws (to be written)."""
     d = t.drivetrain
     wheels = WheelModels(t.folder)
-    cab, steering_wheel, cab_models = cab_view(t.folder, t.seat, t.steering_wheel, t.body)
+    cab, steering_wheel, cab_models = cab_view(t.folder, t.seat, t.steering_wheel, t.body, t.width)
     components = [
         comp("Rigidbody", mass=d.mass, drag=drag(d, towed_mass(t)), angularDrag=0.6),
         *[comp("BoxCollider", center=list(c), size=list(s)) for c, s in t.hull],

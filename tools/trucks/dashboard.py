@@ -114,35 +114,50 @@ def dials(eye_at, screen, wheel):
                 ]) for kind, side in (("Speed", -1), ("Rev", 1))]
 
 
-def mirror_glass(name, yaw, pitch, distance, size):
-    """A mirror's glass seen through the side window, facing the driver."""
+def mirror_glass(side, yaw, pitch, distance, size, camera_at):
+    """A mirror's glass seen through the side window, facing the driver, and the camera that may show
+    in it what lies behind: out beside the cab (`camera_at`, from the eye), looking back and a little
+    outward along the truck's side."""
+    name = f"{side} Mirror"
     x = distance * math.sin(math.radians(yaw)) * math.cos(math.radians(pitch))
     y = distance * math.sin(math.radians(pitch))
     z = distance * math.cos(math.radians(yaw)) * math.cos(math.radians(pitch))
+    position = (round(x, 3), round(y, 3), round(z, 3))
     m = Model(COMMON, name, shadows=False)
     m.add(TRIM, block((0, 0, 0.015), (size[0] + 0.04, size[1] + 0.04, 0.02), bevel=0.01).mesh())
     m.add(MIRROR, block((0, 0, 0), (size[0], size[1], 0.01)).mesh())
-    return m, obj(name, position=(round(x, 3), round(y, 3), round(z, 3)), rotation=(-pitch, yaw, 0),
-                  children=m.objects())
+    outward = 3 if yaw > 0 else -3
+    view = obj(f"{side} Rear View", position=camera_at, rotation=(3, 180 - outward, 0), components=[
+        comp("Camera", enabled=False, fieldOfView=24, nearClipPlane=0.5, farClipPlane=300, depth=1, mirrored=True,
+             rect=[0, 0, 0.01, 0.01])])
+    glass = obj(name, position=position, rotation=(-pitch, yaw, 0), components=[
+        # the live picture keeps inside the frame
+        comp("RearViewMirror", rearView=ref(f"{DASH}/{side} Rear View"), glassSize=[size[0] * 0.95, size[1] * 0.95])],
+        children=m.objects())
+    return m, [glass, view]
 
 
-# Where the mirrors show: the near one wide to the driver's side, the far one across the cab; sized as
-# they look from the seat.
-MIRRORS = [mirror_glass("Left Mirror", -32, 12, 1.2, (0.11, 0.22)),
-           mirror_glass("Right Mirror", 30, 12, 1.9, (0.14, 0.28))]
+def mirrors(eye_at, screen, width):
+    """Where the mirrors show: the near one wide to the driver's side, the far one across the cab; sized
+    as they look from the seat. Their cameras sit where the real heads hang, out past the cab's sides."""
+    def beside(sign):
+        return (round(sign * (width / 2 + 0.3) - eye_at[0], 3), 0.1, round(screen.z - eye_at[2], 3))
+    return [mirror_glass("Left", -32, 12, 1.2, (0.11, 0.22), beside(-1)),
+            mirror_glass("Right", 30, 12, 1.9, (0.14, 0.28), beside(1))]
 
 
-def cab_view(folder, seat, wheel, body):
+def cab_view(folder, seat, wheel, body, width):
     """The cab view's anchor with what the driver sees, the steering wheel's place, and the models."""
     screen = windscreen(body, seat)
     eye_at = eye(seat, screen)
     wheel_at = steering_wheel_position(seat, wheel, screen)
     dash = dashboard_model(folder, eye_at, screen, wheel_at)
+    glasses = mirrors(eye_at, screen, width)
     anchor = obj("Cab View", position=eye_at, rotation=(8, 0, 0), children=[
         # the anchor looks a little down; what hangs under it is placed level, in the truck's axes
         obj("Dashboard", rotation=(-8, 0, 0), components=[
             comp("CabGauges", speedNeedle=ref(f"{DASH}/Speed Dial/Speed Needle"),
                  revNeedle=ref(f"{DASH}/Rev Dial/Rev Needle"), sweep=SWEEP)],
-            children=[*dash.objects(), *dials(eye_at, screen, wheel_at), *[o for _, o in MIRRORS]]),
+            children=[*dash.objects(), *dials(eye_at, screen, wheel_at), *[o for _, os in glasses for o in os]]),
     ])
-    return anchor, wheel_at, [dash, DIAL, NEEDLE_MODEL] + [m for m, _ in MIRRORS]
+    return anchor, wheel_at, [dash, DIAL, NEEDLE_MODEL] + [m for m, _ in glasses]

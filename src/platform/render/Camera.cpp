@@ -17,6 +17,7 @@ HB_DEFINE_BEHAVIOUR(Camera) {
     type.field("depth", &Camera::depth);
     type.field("cullingMask", &Camera::cullingMask);
     type.field("rect", &Camera::rect);
+    type.field("mirrored", &Camera::mirrored);
 }
 
 Camera* Camera::main() {
@@ -37,6 +38,7 @@ CameraView Camera::view() const {
     view.nearClip = std::max(nearClipPlane, 0.01f);
     view.farClip = std::max(farClipPlane, view.nearClip + 0.01f);
     view.viewport = rect;
+    view.mirrored = mirrored;
     view.clearColour = rgbOf(backgroundColor);
     switch (clearFlags) {
     case ClearFlags::Skybox:

@@ -30,7 +30,8 @@ public:
     float depth = 0.0f;              // drawing order among cameras
     std::uint32_t cullingMask = ~0u; // the layers it shows, one bit per layer
     Vec4 rect{0.0f, 0.0f, 1.0f,
-              1.0f}; // viewport: x, y, width, height in fractions of the screen from the bottom left
+              1.0f};       // viewport: x, y, width, height in fractions of the screen from the bottom left
+    bool mirrored = false; // left and right swapped, as in a mirror
 
     bool showsLayer(int layer) const {
         return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u) != 0;

@@ -23,6 +23,8 @@ struct CameraView {
     glm::vec3 clearColour{0.19f, 0.3f, 0.47f};
     glm::vec4 viewport{0.0f, 0.0f, 1.0f,
                        1.0f}; // x, y, width, height in fractions of the frame, from the bottom left
+    // Left and right swapped, as a mirror shows them. Such a small side view goes without shadows.
+    bool mirrored = false;
 
     glm::vec3 forward() const { return rotation * glm::vec3(0.0f, 0.0f, 1.0f); }
     glm::vec3 up() const { return rotation * glm::vec3(0.0f, 1.0f, 0.0f); }

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 namespace hb {
@@ -176,7 +177,9 @@ void Renderer::Impl::renderView(const RenderFrame& frame, unsigned int target, g
         return;
     }
     const float aspect = static_cast<float>(extent.x) / static_cast<float>(extent.y);
-    const glm::mat4 viewProjection = frame.camera.projection(aspect) * frame.camera.view();
+    const glm::mat4 flip =
+        glm::scale(glm::mat4(1.0f), glm::vec3(frame.camera.mirrored ? -1.0f : 1.0f, 1.0f, 1.0f));
+    const glm::mat4 viewProjection = flip * frame.camera.projection(aspect) * frame.camera.view();
     const Frustum view(viewProjection);
     collect(frame, view);
     FrameLighting lighting = FrameLighting::of(frame, view, quality.lampLimit);
@@ -184,7 +187,7 @@ void Renderer::Impl::renderView(const RenderFrame& frame, unsigned int target, g
     const glm::vec3 forward = frame.camera.forward();
 
     instances.clear();
-    const bool shadows = quality.shadows && frame.sun.intensity > 0.0f;
+    const bool shadows = quality.shadows && frame.sun.intensity > 0.0f && !frame.camera.mirrored;
     if (shadows) {
         if (!shadowMap || shadowMap->size() != quality.shadowMapSize) {
             shadowMap = std::make_unique<ShadowMap>(quality.shadowMapSize);
@@ -219,7 +222,7 @@ void Renderer::Impl::renderView(const RenderFrame& frame, unsigned int target, g
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CW); // see MeshData
+    glFrontFace(frame.camera.mirrored ? GL_CCW : GL_CW); // see MeshData; a mirror turns the winding over
     glDisable(GL_BLEND);
 
     drawBatches(opaqueList, viewProjection, lighting);

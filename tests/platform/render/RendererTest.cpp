@@ -53,6 +53,28 @@ TEST_F(Renderer_, CopiesOfAMeshWithOneMaterialDrawTogether) {
     EXPECT_EQ(renderer->stats().drawCalls, 3) << "the sky is one more";
 }
 
+TEST_F(Renderer_, AMirroredViewSwapsLeftAndRightAndStillDrawsFrontFaces) {
+    // One-sided planes facing the camera: with the winding left as it was, they would be culled.
+    RenderFrame frame = darkFrame();
+    frame.camera = lookingDown({0, 6, 0});
+    frame.camera.clear = CameraView::Clear::Colour;
+    frame.camera.clearColour = glm::vec3(0.0f);
+    const Mesh& pane = mesh(MeshBuilder::plane({1.5f, 1.5f}));
+    frame.items.push_back({&pane, &glowing({1, 0, 0}), placed({-2, 0, 0})});
+    frame.items.push_back({&pane, &glowing({0, 1, 0}), placed({2, 0, 0})});
+    const glm::ivec2 left = pixelOf(frame.camera, {-2, 0, 0});
+    const glm::ivec2 right = pixelOf(frame.camera, {2, 0, 0});
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+        frame.camera.mirrored = mirrored;
+        const Image picture = draw(frame);
+        const glm::u8vec4 red(255, 0, 0, 255);
+        const glm::u8vec4 green(0, 255, 0, 255);
+        EXPECT_EQ(picture.pixel(left.x, left.y), mirrored ? green : red);
+        EXPECT_EQ(picture.pixel(right.x, right.y), mirrored ? red : green);
+    }
+}
+
 TEST_F(Renderer_, ClearsToTheCameraColour) {
     RenderFrame frame = darkFrame();
     frame.camera.clearColour = {0.2f, 0.4f, 0.6f};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/render/Camera.hpp"
+
+#include <optional>
+
+namespace hb {
+
+// A rear-view mirror seen from the cab. Where the graphics quality affords a second picture, its own
+// camera (mirrored, looking back along the truck) draws into the glass's place on the screen, found
+// every frame from the main camera; below that quality, or with the glass out of view, the plain
+// glass shows.
+class RearViewMirror : public Behaviour {
+    HB_BEHAVIOUR(RearViewMirror, Behaviour)
+
+public:
+    HB_FIELD(Handle<Camera>, rearView, {});
+    HB_FIELD(Vec2, glassSize, Vec2(0.1f, 0.2f), Unit{"m"}); // across and up, centred on the object
+    HB_FIELD(int, minimumQuality, 3, Range{0, 5});          // the lowest quality level with a live view
+
+    // The glass's bounding rectangle on the screen (fractions from the bottom left) as `eye` sees it
+    // on a screen of `aspect`; none when a corner lies behind the eye or the glass is off the screen.
+    static std::optional<Vec4> screenRect(const CameraView& eye, float aspect, const Mat4& glass, Vec2 size);
+
+    void lateUpdate() override;
+    void onDisable() override;
+
+private:
+    void show(bool live);
+};
+
+} // namespace hb
