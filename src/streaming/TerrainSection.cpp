@@ -5,6 +5,7 @@
 #include "platform/physics/HeightFieldCollider.hpp"
 #include "platform/render/TerrainRenderer.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "streaming/WorldBorder.hpp"
 
 #include <fstream>
 
@@ -38,6 +39,24 @@ std::vector<float> readHeights(const TerrainSection& terrain) {
     return heights;
 }
 } // namespace
+
+SectionExtent TerrainSection::extent() const {
+    const Vec3 origin = transform().position();
+    return {origin.x,
+            origin.z,
+            origin.x + static_cast<float>(columns - 1) * cellSize,
+            origin.z + static_cast<float>(rows - 1) * cellSize,
+            origin.y + minHeight,
+            origin.y + minHeight + heightRange};
+}
+
+void TerrainSection::onEnable() {
+    WorldBorder::sectionsChanged(true);
+}
+
+void TerrainSection::onDisable() {
+    WorldBorder::sectionsChanged(false);
+}
 
 void TerrainSection::awake() {
     std::vector<float> heights = readHeights(*this);

@@ -1,6 +1,8 @@
 #include "vehicle/ImpactDamage.hpp"
 
 #include "gamecore/Registry.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/physics/Collision.hpp"
 #include "player/GameSettings.hpp"
 
@@ -23,7 +25,22 @@ void ImpactDamage::impact(Vec3 impactVelocity) {
 }
 
 void ImpactDamage::onCollisionEnter(const Collision& collision) {
-    impact(collision.relativeVelocity);
+    if (const Collider* other = collision.collider.get();
+        other != nullptr && other->gameObject().compareTag(harmlessTag)) {
+        return;
+    }
+    // Only the speed at which the two close counts: sliding along the ground on the truck's side or
+    // scraping along a wall is no blow.
+    Vec3 normal{0.0f};
+    for (const ContactPoint& contact : collision.contacts()) {
+        normal += contact.normal;
+    }
+    if (glm::dot(normal, normal) < 1e-6f) {
+        impact(collision.relativeVelocity);
+        return;
+    }
+    normal = glm::normalize(normal);
+    impact(normal * glm::dot(collision.relativeVelocity, normal));
 }
 
 } // namespace hb
