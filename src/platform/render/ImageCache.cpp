@@ -1,6 +1,7 @@
 #include "platform/render/ImageCache.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/render/CacheFile.hpp"
 
 #include <array>
 #include <cstdint>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <system_error>
 
 namespace hb {
 namespace {
@@ -53,12 +53,7 @@ std::optional<Image> read(const std::filesystem::path& file) {
 }
 
 void write(const std::filesystem::path& file, const Image& image) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    // Written aside and renamed into place, so that a start never reads half a file.
-    const std::filesystem::path partial = file.string() + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    writeCacheFile(file, "picture", [&image](std::ostream& out) {
         const std::int32_t width = image.width();
         const std::int32_t height = image.height();
         out.write(kMagic.data(), kMagic.size());
@@ -67,17 +62,7 @@ void write(const std::filesystem::path& file, const Image& image) {
         out.write(reinterpret_cast<const char*>(image.data()),
                   static_cast<std::streamsize>(static_cast<std::size_t>(width) *
                                                static_cast<std::size_t>(height) * 4));
-        if (!out) {
-            Log::warning("Cannot keep the picture " + file.string() + " for later starts");
-            std::filesystem::remove(partial, error);
-            return;
-        }
-    }
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        Log::warning("Cannot keep the picture " + file.string() + ": " + error.message());
-        std::filesystem::remove(partial, error);
-    }
+    });
 }
 
 } // namespace

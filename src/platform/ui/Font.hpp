@@ -45,6 +45,8 @@ public:
 
     // Opaque to users: the parsed font for the atlas baker.
     const void* info() const { return info_.get(); }
+    // The font file as read.
+    const std::vector<unsigned char>& data() const { return data_; }
 
 private:
     struct Info;
