@@ -1,6 +1,7 @@
 // Frames per second and draw calls of a small driving scene (a 1 km height-field terrain, a box truck
 // on four wheels, fifty trees, sun shadows) at 1280 x 720, at render scales of 100 % and 50 % of the
-// pixels, next to a frame that only clears.
+// pixels, next to a frame that only clears, and with the cab's two live rear-view mirrors (small
+// mirrored views looking back) drawn over it.
 #include "platform/core/Runtime.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/HeightField.hpp"
@@ -94,7 +95,22 @@ void buildDrivingScene() {
     }
 }
 
-void runFrames(benchmark::State& state, bool scene, float renderScale) {
+// Two small mirrored views from beside the cab, looking back, in the top corners of the screen.
+void addRearViews() {
+    for (const float side : {-1.0f, 1.0f}) {
+        hb::GameObject& mirror = hb::GameObject::create("Rear View");
+        mirror.transform().setPositionAndRotation({500.0f + side * 1.5f, 6.5f, 503.0f},
+                                                  hb::math::euler(3.0f, 180.0f - side * 3.0f, 0.0f));
+        hb::Camera& view = mirror.addComponent<hb::Camera>();
+        view.depth = 1.0f;
+        view.mirrored = true;
+        view.fieldOfView = 24.0f;
+        view.farClipPlane = 300.0f;
+        view.rect = {side < 0.0f ? 0.15f : 0.77f, 0.72f, 0.08f, 0.25f};
+    }
+}
+
+void runFrames(benchmark::State& state, bool scene, float renderScale, bool rearViews = false) {
     std::unique_ptr<hb::Window> window = openWindow();
     if (!window) {
         state.SkipWithError("no OpenGL 3.3 window");
@@ -108,6 +124,9 @@ void runFrames(benchmark::State& state, bool scene, float renderScale) {
         hb::QualitySettings::setRenderScale(renderScale);
         if (scene) {
             buildDrivingScene();
+            if (rearViews) {
+                addRearViews();
+            }
         } else {
             hb::GameObject::create("Camera").addComponent<hb::Camera>().clearFlags =
                 hb::Camera::ClearFlags::SolidColor;
@@ -137,8 +156,13 @@ void BM_DrivingSceneFrame(benchmark::State& state) {
     runFrames(state, true, static_cast<float>(state.range(0)) / 100.0f);
 }
 
+void BM_DrivingSceneWithRearViewsFrame(benchmark::State& state) {
+    runFrames(state, true, 1.0f, true);
+}
+
 BENCHMARK(BM_EmptyClearOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrivingSceneFrame)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrivingSceneWithRearViewsFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
