@@ -1,7 +1,8 @@
 // The cameras on a real level while the truck drives, steers and every view is switched through:
-// sampled every frame, no view is ever under the ground, the follow camera never sits inside a house
-// or behind one, and no view swings in from far away after a switch.
+// sampled every frame, no view is ever under the ground, inside a house or behind one, and no view
+// swings in from far away after a switch.
 #include "PlaySession.hpp"
+#include "platform/kit/CameraClearance.hpp"
 #include "platform/kit/CameraSwitcher.hpp"
 #include "platform/kit/SmoothFollow.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -23,7 +24,7 @@ bool underTheGround(Vec3 point) {
 
 // Something fixed between the point and the truck's middle (or the point inside something fixed).
 bool hiddenFromTheTruck(Vec3 point, Vec3 truck) {
-    const Vec3 from = SmoothFollow::pivot(truck);
+    const Vec3 from = cameraPivot(truck);
     RaycastHit hit;
     return Physics::sphereCast(from, 0.05f, point - from, hit, glm::distance(point, from), allLayers,
                                QueryTriggers::Ignore, QueryBodies::StaticOnly);
@@ -71,9 +72,7 @@ TEST(CameraDrive, NoViewGoesUnderTheGroundOrIntoAHouseOrSwingsOnASwitch) {
         const Vec3 body = truck.renderPosition();
         const std::string where = "frame " + std::to_string(frame) + ", view " + std::to_string(lastView);
         EXPECT_FALSE(underTheGround(eye)) << where;
-        if (switcher.currentIndex() < 0) {
-            EXPECT_FALSE(hiddenFromTheTruck(eye, body)) << where;
-        }
+        EXPECT_FALSE(hiddenFromTheTruck(eye, body)) << where;
         if (switcher.currentIndex() == lastView) {
             // Within one view the camera moves with the truck, plus a little for its lag and its arm.
             EXPECT_LT(glm::distance(eye, lastCamera), glm::distance(body, lastTruck) + 1.0f) << where;

@@ -1,6 +1,7 @@
 #include "platform/kit/CameraSwitcher.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/kit/CameraClearance.hpp"
 #include "platform/kit/SmoothFollow.hpp"
 
 namespace hb {
@@ -31,6 +32,23 @@ void CameraSwitcher::showOnly(int index) {
             anchor->setActive(i == index);
         }
     }
+}
+
+void CameraSwitcher::lateUpdate() {
+    if (index_ < 0) {
+        return;
+    }
+    GameObject* camera = mainCamera.get();
+    const GameObject* anchor = anchors_[static_cast<std::size_t>(index_)].get();
+    if (camera == nullptr || anchor == nullptr || camera->transform().parent() != &anchor->transform()) {
+        return;
+    }
+    const Transform& view = anchor->transform();
+    const Vec3 pivot = cameraPivot(transform().position());
+    const Vec3 seat = view.position();
+    const float full = glm::distance(pivot, seat);
+    const float share = full > 1e-4f ? clearReach(pivot, seat, clearance) / full : 1.0f;
+    camera->transform().setLocalPosition(view.inverseTransformPoint(pivot + (seat - pivot) * share));
 }
 
 void CameraSwitcher::nextCamera() {

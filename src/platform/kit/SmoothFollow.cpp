@@ -1,7 +1,7 @@
 #include "platform/kit/SmoothFollow.hpp"
 
 #include "platform/core/Time.hpp"
-#include "platform/physics/Physics.hpp"
+#include "platform/kit/CameraClearance.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,21 +9,9 @@
 namespace hb {
 namespace {
 
-constexpr float pivotHeight = 1.5f; // m above the target where the arm hangs from
-
 // The share of the remaining gap closed in one frame of `deltaTime` at `rate` per second.
 float closing(float rate, float deltaTime) {
     return 1.0f - std::exp(-std::max(rate, 0.0f) * deltaTime);
-}
-
-// The fixed world only (the ground, houses, rocks, trees): the arm starts among the truck's own parts,
-// and a load or a body moving past the lens must not jerk the camera.
-LayerMask obstacles() {
-    LayerMask mask = allLayers;
-    if (const int layer = Physics::nameToLayer("Ignore Raycast"); layer >= 0) {
-        mask &= ~(LayerMask{1} << layer);
-    }
-    return mask;
 }
 
 } // namespace
@@ -63,15 +51,11 @@ void SmoothFollow::snap() {
     }
 }
 
-Vec3 SmoothFollow::pivot(Vec3 target) {
-    return target + math::up * pivotHeight;
-}
-
 void SmoothFollow::place(Vec3 goal, float yaw, float cameraHeight, bool eased) {
     Vec3 wanted = goal - math::euler(0.0f, yaw, 0.0f) * math::forward * (distance * distanceScale);
     wanted.y = cameraHeight;
     freeHeight_ = cameraHeight;
-    const Vec3 from = pivot(goal);
+    const Vec3 from = cameraPivot(goal);
     const Vec3 toWanted = wanted - from;
     const float full = glm::length(toWanted);
     Transform& self = transform();
@@ -81,24 +65,13 @@ void SmoothFollow::place(Vec3 goal, float yaw, float cameraHeight, bool eased) {
         placed_ = self.position();
         return;
     }
-    const float reach = clearReach(from, wanted);
+    const float reach = clearReach(from, wanted, clearance);
     // In at once where something is in the way; out again only gently, so a passing post does not
     // make the picture pump.
     arm_ = !eased || reach < arm_ ? reach : math::lerp(arm_, reach, closing(easeOutRate, Time::deltaTime()));
     self.setPosition(from + toWanted / full * arm_);
     self.lookAt(goal);
     placed_ = self.position();
-}
-
-float SmoothFollow::clearReach(Vec3 from, Vec3 wanted) const {
-    const Vec3 toWanted = wanted - from;
-    const float full = glm::length(toWanted);
-    RaycastHit hit;
-    if (Physics::sphereCast(from, clearance, toWanted / full, hit, full, obstacles(), QueryTriggers::Ignore,
-                            QueryBodies::StaticOnly)) {
-        return std::min(hit.distance, full);
-    }
-    return full;
 }
 
 } // namespace hb

@@ -31,12 +31,7 @@ public:
     // At once where the lag is heading: behind the target at its heading and height.
     void snap();
 
-    // The point over the target that the arm hangs from.
-    static Vec3 pivot(Vec3 target);
-
 private:
-    // How far the arm from `from` toward `wanted` reaches before something solid, at most to `wanted`.
-    float clearReach(Vec3 from, Vec3 wanted) const;
     // Places the camera on the arm toward `wanted`; `eased` lets a lengthening arm ease out.
     void place(Vec3 goal, float yaw, float cameraHeight, bool eased);
 

@@ -3,6 +3,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
 #include "platform/kit/SmoothFollow.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -71,6 +73,25 @@ TEST_F(CameraSwitching, FiveCallsVisitEveryAnchorAndReturnToTheFollowCamera) {
 TEST_F(CameraSwitching, IsCallableByName) {
     EXPECT_TRUE(switcher->callByName("nextCamera"));
     EXPECT_EQ(switcher->currentIndex(), 0);
+}
+
+TEST_F(CameraSwitching, AnAnchoredViewComesInFrontOfAWallBetweenItAndTheTruck) {
+    PhysicsWorld physics(world);
+    for (int i = 0; i < 4; ++i) {
+        switcher->nextCamera();
+    }
+    ASSERT_EQ(switcher->currentIndex(), 3); // 2 m up and 3 m ahead of the truck
+    GameObject& wall = GameObject::create("Wall");
+    wall.transform().setPosition({0.0f, 2.0f, 2.0f});
+    wall.addComponent<BoxCollider>().size = {4.0f, 4.0f, 0.2f};
+    world.frame(0.025f);
+    const Vec3 kept = camera->transform().position();
+    EXPECT_LT(kept.z, 2.0f - 0.1f - 0.9f * switcher->clearance) << "on the truck's side of the wall";
+    EXPECT_GT(kept.z, 1.0f) << "as far out as the wall allows";
+
+    destroyImmediate(wall);
+    world.frame(0.025f);
+    EXPECT_LT(glm::distance(camera->transform().position(), anchors[3]->transform().position()), 1e-4f);
 }
 
 TEST(CameraSwitcher, WithoutAnchorsStaysOnTheFollowCameraAndWithoutCameraSaysSo) {

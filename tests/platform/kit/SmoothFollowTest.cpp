@@ -1,6 +1,7 @@
 #include "platform/kit/SmoothFollow.hpp"
 
 #include "platform/core/World.hpp"
+#include "platform/kit/CameraClearance.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -126,7 +127,7 @@ TEST_F(Following, PullsInFrontOfWhatStandsInTheWayAndEasesOutOnceItIsGone) {
         world.frame(kFrame);
         const Vec3 pulled = camera->transform().position();
         EXPECT_FALSE(near(pulled, obstacle, 0.9f * follow->clearance)) << "in the first frame";
-        const Vec3 pivot = SmoothFollow::pivot(truck->transform().position());
+        const Vec3 pivot = cameraPivot(truck->transform().position());
         RaycastHit hit;
         EXPECT_FALSE(Physics::raycast(pulled, pivot - pulled, hit, glm::length(pivot - pulled)))
             << "the truck stays in view";
