@@ -122,6 +122,8 @@ void GameScript::refreshMoneyText() {
 
 void GameScript::setupVehicle(Transform* spawnPositionTransform) {
     vehicle = nullptr;
+    holdUntilSettled_ = false;
+    settleWaited_ = 0;
     const std::string path = trucksFolder + Registry::getSelectedVehicle();
     Log::info("loading truck - " + path);
     const GameObject* asset = Resources::exists() ? Resources::current().load(path) : nullptr;
@@ -139,8 +141,9 @@ void GameScript::setupVehicle(Transform* spawnPositionTransform) {
         PlayerModel& player = PlayerModel::instance();
         position = player.getLastPosition(startPosition);
         rotation = GroundPlacement::upright(math::euler(player.getLastRotation(Vec3(0, -180, 0))));
-        settleOnGround_ = true;
+        holdUntilSettled_ = true;
     }
+    settleOnGround_ = true;
     if (spawnPositionTransform != nullptr) {
         position = spawnPositionTransform->position();
         rotation = spawnPositionTransform->rotation();
@@ -361,8 +364,9 @@ void GameScript::update() {
     drive();
 }
 
-// The saved pose's world sections load after the truck is made: it is held still where it was saved
-// until the ground under it is in, then set down on it.
+// The world sections load after the truck is made. Once the ground under it is in, the truck is set
+// down clear of other bodies: from a saved free-roam pose (held still until then) always, from a level's
+// start only when something stands in its way.
 void GameScript::settleOnGround(TruckController& truck) {
     Transform& body = truck.transform();
     Rigidbody* rigid = truck.getComponent<Rigidbody>();
@@ -370,20 +374,45 @@ void GameScript::settleOnGround(TruckController& truck) {
         GroundPlacement::groundHeight(body.position(), settleAbove, settleBelow);
     settleWaited_ += Time::deltaTime();
     if (!ground && settleWaited_ < settleWaitLimit) {
-        if (rigid != nullptr) {
+        if (rigid != nullptr && holdUntilSettled_) {
             rigid->isKinematic = true;
         }
         return;
     }
     if (ground) {
-        body.setPosition(Vec3(body.position().x, *ground + settleDrop, body.position().z));
+        const Vec3 at = body.position();
+        const Vec3 clear = clearSpotFor(truck).value_or(Vec3(at.x, *ground, at.z));
+        const bool moved = clear.x != at.x || clear.z != at.z;
+        if (moved) {
+            Log::info("The truck's start was not clear; it starts " +
+                      std::to_string(glm::distance(Vec2(at.x, at.z), Vec2(clear.x, clear.z))) + " m away");
+        }
+        if (holdUntilSettled_ || moved) {
+            body.setPosition(clear + math::up * settleDrop);
+            if (rigid != nullptr) {
+                rigid->setVelocity(Vec3(0.0f));
+                rigid->setAngularVelocity(Vec3(0.0f));
+            }
+        }
     }
-    if (rigid != nullptr) {
+    if (rigid != nullptr && holdUntilSettled_) {
         rigid->isKinematic = false;
         rigid->setVelocity(Vec3(0.0f));
         rigid->setAngularVelocity(Vec3(0.0f));
     }
     settleOnGround_ = false;
+}
+
+std::optional<Vec3> GameScript::clearSpotFor(const TruckController& truck) const {
+    std::vector<const Rigidbody*> own{truck.getComponent<Rigidbody>()};
+    if (truck.hasTrailer || GameManager::instance().getCurrentLevel().hasTrailer) {
+        if (const TrailerController* trailer = findObjectOfType<TrailerController>()) {
+            own.push_back(trailer->getComponent<Rigidbody>());
+        }
+    }
+    const Transform& body = truck.transform();
+    return GroundPlacement::clearSpot(body.position(), body.rotation(),
+                                      GroundPlacement::footprintOf(truck.gameObject()), clearSearch, own);
 }
 
 void GameScript::clearLevelHintLine() {

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.hpp"
 #include "vehicle/TruckController.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,7 @@ private:
     void handleButtons();
     void drive();
     void settleOnGround(TruckController& truck);
+    std::optional<Vec3> clearSpotFor(const TruckController& truck) const;
 
     static Handle<GameScript> instance_;
     Handle<Horn> currentHorn_;
@@ -96,7 +98,9 @@ private:
     static constexpr float settleBelow = 50.0f;    // m
     static constexpr float settleDrop = 0.5f;      // m above the ground it is set down from
     static constexpr float settleWaitLimit = 5.0f; // s of waiting for the ground before it falls anyway
+    static constexpr float clearSearch = 60.0f;    // m around the spawn where a clear place is looked for
     bool settleOnGround_ = false;
+    bool holdUntilSettled_ = false; // a saved free-roam pose: still until its ground is in
     float settleWaited_ = 0;
 };
 

@@ -1,7 +1,10 @@
 // Free roam as a player starts it: on a fresh install, and again and again from wherever the last
 // drive was saved, the truck stands on its wheels on the ground a second after the start.
 #include "PlaySession.hpp"
+#include "gameflow/GroundPlacement.hpp"
+#include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Physics.hpp"
+#include "platform/physics/SphereCollider.hpp"
 #include "platform/physics/WheelCollider.hpp"
 
 #include <gtest/gtest.h>
@@ -57,6 +60,69 @@ TEST(FreeRoamStart, TheTruckStandsOnItsWheelsOnAFreshInstallAndAfterSavesAnywher
         EXPECT_LT(glm::distance(Vec2(at.x, at.z), Vec2(place.x, place.z)), 5.0f)
             << "it starts where it was saved";
         expectStanding("after a restart");
+    }
+}
+
+// The corners of the ground the truck covers.
+std::vector<Vec3> truckCorners() {
+    const GroundPlacement::Footprint footprint = GroundPlacement::footprintOf(truck().gameObject());
+    const Transform& body = truck().transform();
+    std::vector<Vec3> corners;
+    for (const Vec2 corner : {footprint.min, footprint.max, Vec2(footprint.min.x, footprint.max.y),
+                              Vec2(footprint.max.x, footprint.min.y)}) {
+        corners.push_back(body.transformPoint(Vec3(corner.x, 0.0f, corner.y)));
+    }
+    return corners;
+}
+
+// Saved inside a house of the town or on a rock by the loop, the truck starts beside it, upright on
+// the ground, not in it or on top of it.
+TEST(FreeRoamStart, ATruckSavedInsideAHouseOrOnARockStartsBesideIt) {
+    PlaySession session;
+    ASSERT_TRUE(session.launchFreeRoam());
+    session.seconds(1);
+    session.menus().Restart();
+    GameManager::instance().concreteScene = "Mountains,Town"; // as a save in the town leaves it
+    ASSERT_TRUE(session.untilTheNextLevelScene());
+    session.seconds(1);
+    const GameObject* house = World::current().find("Houses");
+    const GameObject* rocks = World::current().find("Rocks");
+    ASSERT_TRUE(house != nullptr && rocks != nullptr) << "both sections are in";
+    const BoxCollider* walls =
+        house->transform().child(0)->gameObject().getComponentInChildren<BoxCollider>();
+    const SphereCollider* rock = rocks->transform().child(0)->gameObject().getComponent<SphereCollider>();
+    ASSERT_TRUE(walls != nullptr && rock != nullptr);
+    // Kept as values: the sections are made again at every restart.
+    const Vec3 rockMiddle = rock->transform().transformPoint(rock->center);
+    const float rockRadius = rock->radius;
+    const Vec3 houseMiddle = walls->transform().position();
+    const Quat houseTurn = walls->transform().rotation();
+    const Vec3 half = walls->size * 0.5f;
+    struct Case {
+        const char* what;
+        Vec3 savedAt;
+    };
+    for (const Case c :
+         {Case{"inside a house", houseMiddle}, Case{"on a rock", rockMiddle + math::up * 1.5f}}) {
+        SCOPED_TRACE(c.what);
+        session.menus().Restart();
+        GameManager::instance().concreteScene = "Mountains,Town";
+        PlayerModel::instance().setLastPosition(c.savedAt);
+        PlayerModel::instance().setLastRotation(Vec3(0, 30, 0));
+        ASSERT_TRUE(session.untilTheNextLevelScene());
+        session.seconds(1.5);
+        expectStanding("after the start");
+        const Vec3 at = truck().transform().position();
+        EXPECT_LT(glm::distance(Vec2(at.x, at.z), Vec2(c.savedAt.x, c.savedAt.z)), 30.0f) << "near the save";
+        for (const Vec3 corner : truckCorners()) {
+            const Vec3 inHouse = glm::inverse(houseTurn) * (corner - houseMiddle);
+            EXPECT_TRUE(std::abs(inHouse.x) > half.x || std::abs(inHouse.z) > half.z)
+                << "a corner in the house";
+        }
+        const Vec3 rockHere = truck().transform().inverseTransformPoint(rockMiddle);
+        const GroundPlacement::Footprint footprint = GroundPlacement::footprintOf(truck().gameObject());
+        const Vec2 nearest = glm::clamp(Vec2(rockHere.x, rockHere.z), footprint.min, footprint.max);
+        EXPECT_GT(glm::distance(nearest, Vec2(rockHere.x, rockHere.z)), rockRadius) << "on the rock";
     }
 }
 
