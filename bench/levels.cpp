@@ -3,7 +3,8 @@
 // time median and 99th percentile, the physics step against the simulation library's own share of it,
 // heap allocations per steady frame) and its result (stars, level clock), so that a run shows speed and
 // outcome together. Then start-up: level 0 to the end of its first frame, headless and windowed (on
-// the offscreen video driver), the windowed one on a first and on a later start.
+// the offscreen video driver), the windowed one on a first and on a later start. Last, the menu's
+// garage hall with its parked vehicles: the draw calls and the frame time of the home page and garage.
 //
 // The data folders go to /dev/shm where it exists: a fresh store's first writes wait on the disk, and
 // that is the machine's time, not the game's.
@@ -173,6 +174,27 @@ BENCHMARK(BM_StartUpToTheFirstFrame)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The menu opened on a fresh start in a window (on the offscreen video driver), the garage page after
+// a second, a few seconds of it drawn.
+void BM_GarageHall(benchmark::State& state) {
+    for (auto _ : state) {
+        const DataFolder data;
+        const std::filesystem::path script = data.path() / "garage.json";
+        std::ofstream(script)
+            << R"({"steps": [{"at": 1.0, "tap": "GarageButton"}, {"at": 4.0, "quit": true}]})";
+        const Run run = play({"--windowed", "--size", "1280x720", "--script", script.string()}, data.path());
+        state.SetIterationTime(run.wallSeconds);
+        if (run.exitCode != 0 || !run.report.is_object()) {
+            state.SkipWithError("the run failed or wrote no report");
+            return;
+        }
+        state.counters["draw_calls"] = number(run.report, "drawCallsPerFrame");
+        state.counters["frame_median_ms"] = number(run.report, "frameTimeMedianMs");
+        state.counters["frames"] = number(run.report, "frames");
+    }
+}
+BENCHMARK(BM_GarageHall)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
