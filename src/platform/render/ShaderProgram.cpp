@@ -1,6 +1,7 @@
 #include "platform/render/ShaderProgram.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/render/internal/ProgramBinaryCache.hpp"
 
 #include <epoxy/gl.h>
 #include <stdexcept>
@@ -46,8 +47,7 @@ std::string programLog(GLuint program) {
     throw std::runtime_error(message);
 }
 
-GLuint compile(std::string_view name, GLenum stage, std::string_view prelude, std::string_view source) {
-    const std::string text = std::string(versionLine()) + std::string(prelude) + std::string(source);
+GLuint compile(std::string_view name, GLenum stage, const std::string& text) {
     const char* pointer = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &pointer, nullptr);
@@ -66,10 +66,18 @@ GLuint compile(std::string_view name, GLenum stage, std::string_view prelude, st
 
 ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSource,
                              std::string_view fragmentSource) {
-    const GLuint vertex = compile(name, GL_VERTEX_SHADER, "", vertexSource);
+    const std::string vertexText = std::string(versionLine()) + std::string(vertexSource);
+    const std::string fragmentText =
+        std::string(versionLine()) + std::string(kFragmentPrelude) + std::string(fragmentSource);
+    const std::uint64_t key = programBinaryCache::keyOf(vertexText, fragmentText);
+    program_ = programBinaryCache::load(name, key);
+    if (program_ != 0) {
+        return;
+    }
+    const GLuint vertex = compile(name, GL_VERTEX_SHADER, vertexText);
     GLuint fragment = 0;
     try {
-        fragment = compile(name, GL_FRAGMENT_SHADER, kFragmentPrelude, fragmentSource);
+        fragment = compile(name, GL_FRAGMENT_SHADER, fragmentText);
     } catch (...) {
         glDeleteShader(vertex);
         throw;
@@ -77,6 +85,7 @@ ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSourc
     program_ = glCreateProgram();
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);
+    programBinaryCache::prepare(program_);
     glLinkProgram(program_);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -87,6 +96,7 @@ ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSourc
         glDeleteProgram(program_);
         fail(name, "link", log);
     }
+    programBinaryCache::keep(program_, name, key);
 }
 
 ShaderProgram::~ShaderProgram() {

@@ -1,6 +1,7 @@
 #include "platform/ui/FontAtlas.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/render/Fingerprint.hpp"
 #include "platform/ui/Font.hpp"
 #include "platform/ui/internal/FontAtlasCache.hpp"
 
@@ -37,17 +38,10 @@ std::vector<int> atlasCodePoints() {
     return codePoints;
 }
 
-// What an atlas is made from: the font file and the code points (FNV-1a over both).
+// What an atlas is made from: the font file and the code points.
 std::uint64_t sourceOf(const Font& font, const std::vector<int>& codePoints) {
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto add = [&hash](const void* bytes, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
-        }
-    };
-    add(font.data().data(), font.data().size());
-    add(codePoints.data(), codePoints.size() * sizeof(int));
-    return hash;
+    return fingerprint(codePoints.data(), codePoints.size() * sizeof(int),
+                       fingerprint(font.data().data(), font.data().size()));
 }
 
 // The glyphs packed into the smallest square side (a power of two) that holds them all.

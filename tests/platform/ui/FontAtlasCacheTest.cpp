@@ -3,6 +3,7 @@
 #include "platform/ui/Font.hpp"
 #include "platform/ui/FontAtlas.hpp"
 #include "support/TempDir.hpp"
+#include "support/TestNames.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -113,13 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](std::string b) { return b.replace(24, 4, "\xff\xff\x00\x00", 4); }},
                     Damage{"a glyph outside the square",
                            [](std::string b) { return b.replace(kFirstGlyph + 4, 2, "\xff\xff", 2); }}),
-    [](const testing::TestParamInfo<Damage>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    [](const testing::TestParamInfo<Damage>& info) { return test::testName(info.param.what); });
 
 } // namespace
 } // namespace hb::ui
