@@ -18,6 +18,21 @@ float flatDistance(Vec3 a, Vec3 b) {
 void AutopilotDriver::setRoute(std::vector<Vec3> route) {
     route_ = std::move(route);
     nearest_ = 0;
+    located_ = false;
+}
+
+void AutopilotDriver::locateOnRoute(Vec3 position) {
+    // A truck that starts partway along the route joins it where it is, not at its first point across
+    // country; on a route of laps, in the first lap that comes that near.
+    float best = flatDistance(position, route_[0]);
+    for (std::size_t i = 1; i < route_.size(); ++i) {
+        const float d = flatDistance(position, route_[i]);
+        if (d < best) {
+            best = d;
+            nearest_ = i;
+        }
+    }
+    located_ = true;
 }
 
 void AutopilotDriver::advanceAlongRoute(Vec3 position) {
@@ -81,6 +96,9 @@ AutopilotCommand AutopilotDriver::drive(const AutopilotView& view, float deltaTi
     lyingFor_ = 0.0f;
 
     if (!route_.empty()) {
+        if (!located_) {
+            locateOnRoute(view.position);
+        }
         advanceAlongRoute(view.position);
     }
     const float speed = std::abs(view.speed);

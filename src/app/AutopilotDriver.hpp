@@ -55,11 +55,13 @@ public:
 private:
     Vec3 pointAhead(Vec3 from, float distance) const;
     float bendAhead(float distance) const; // largest heading change (degrees) within the distance
+    void locateOnRoute(Vec3 position);
     void advanceAlongRoute(Vec3 position);
 
     Tuning tuning_;
     std::vector<Vec3> route_;
     std::size_t nearest_ = 0;
+    bool located_ = false; // nearest_ found over the whole route since it was set
     Vec3 goal_{0.0f};
     Vec3 aim_{0.0f};
     float slowFor_ = 0.0f;

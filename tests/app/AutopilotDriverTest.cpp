@@ -93,5 +93,42 @@ TEST(AutopilotDriver, AsksForAResetOnlyAfterLyingOnItsSideAWhile) {
     EXPECT_EQ(resets, 2);
 }
 
+// Two laps of a 100 m square, anticlockwise seen from above, from its corner at the origin.
+std::vector<Vec3> twoLapsOfASquare() {
+    const Vec3 corners[] = {{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 0, 0}};
+    std::vector<Vec3> route;
+    for (int lap = 0; lap < 2; ++lap) {
+        for (int side = 0; side < 4; ++side) {
+            for (int step = 0; step < 25; ++step) {
+                route.push_back(glm::mix(corners[side], corners[(side + 1) % 4], step / 25.0f));
+            }
+        }
+    }
+    return route;
+}
+
+// How far a point lies from the square's sides.
+float offTheSquare(Vec3 p) {
+    const float inside = std::min({p.x, 100.0f - p.x, p.z, 100.0f - p.z});
+    const Vec2 outside = glm::max(glm::abs(Vec2(p.x, p.z) - Vec2(50.0f)) - Vec2(50.0f), Vec2(0.0f));
+    return inside > 0.0f ? inside : glm::length(outside);
+}
+
+TEST(AutopilotDriver, ATruckStartingPartwayAlongTheRouteJoinsItWhereItIsNotAtItsStart) {
+    AutopilotDriver driver;
+    driver.setRoute(twoLapsOfASquare());
+    driver.setGoal({0.0f, 0.0f, 0.0f});
+    ToyTruck truck;
+    truck.view.position = {100.0f, 0.0f, 60.0f}; // on the third side, heading along it toward -z
+    truck.heading = 180.0f;
+    truck.view.forward = {0.0f, 0.0f, -1.0f};
+    float worstOff = 0.0f;
+    for (int frame = 0; frame < 40 * 30; ++frame) {
+        truck.step(driver.drive(truck.view, 0.025f), 0.025f);
+        worstOff = std::max(worstOff, offTheSquare(truck.view.position));
+    }
+    EXPECT_LT(worstOff, 8.0f) << "it cut across the square toward the route's first point";
+}
+
 } // namespace
 } // namespace hb::test
