@@ -7,6 +7,7 @@ from png_writer import write_png
 from scene_json import comp, mesh, obj, ref
 from world_layout import ROAD_WIDTH
 from world_stations import CARGO
+from world_terrain import HALF
 
 ACTIVE = (0.15, 0.85, 0.3, 1.0)
 INACTIVE = (0.42, 0.42, 0.44, 1.0)
@@ -91,7 +92,45 @@ def section_loaders(layout):
         loader("Mountains Again", *on_road(690.0), load="Mountains"),
         loader("Mountains Behind", *on_road(712.0), unload="Mountains"),
         loader("Town Behind", *on_loop(west), unload="Town"),
+        *ring_road_loaders(layout.ring_road),
     ])
+
+
+# Where the ring road crosses from one section into the next, and the metres along the road, before
+# and after the border, of the pairs of volumes on either side: the nearer loads the section across
+# the border, the farther lets it go (so each pair does its work in one direction and nothing in the
+# other). Between the loop and the farmland the road is short; the station by the town's border
+# stands close to it.
+RING_BORDERS = [("Mountains", "Farmland", 85.0, 100.0), ("Farmland", "Lakes", 100.0, 100.0),
+                ("Lakes", "Town", 30.0, 100.0)]
+PAIR_GAP = 25.0
+
+
+def ring_road_loaders(road):
+    along = [0.0]
+    for a, b in zip(road.points, road.points[1:]):
+        along.append(along[-1] + math.dist(a, b))
+
+    def at(metres):
+        i = min(range(len(road.points) - 1), key=lambda k: abs(along[k] - metres))
+        return road.points[i], road.points[i + 1], road.heights[i]
+
+    crossings = [along[i + 1] for i, (a, b) in enumerate(zip(road.points, road.points[1:]))
+                 if section_of(a) != section_of(b)]
+    volumes = []
+    for (before, after, before_metres, after_metres), border in zip(RING_BORDERS, crossings):
+        volumes += [
+            loader(after + " Again (Ring Road)", *at(border - before_metres), load=after),
+            loader(after + " Behind (Ring Road)", *at(border - before_metres - PAIR_GAP), unload=after),
+            loader(before + " Again (Ring Road)", *at(border + after_metres), load=before),
+            loader(before + " Behind (Ring Road)", *at(border + after_metres + PAIR_GAP), unload=before),
+        ]
+    return volumes
+
+
+def section_of(point):
+    """The grid square of the section a point lies in."""
+    return math.floor((point[0] + HALF) / (2 * HALF)), math.floor((point[1] + HALF) / (2 * HALF))
 
 
 # ---------------------------------------------------------------- panels

@@ -9,9 +9,11 @@ import sys
 from pathlib import Path
 
 from light_shaft_texture import write_light_shaft
-from make_world import RIVER_SIZE, river_objects, road_object
+from make_world import RIVER_SIZE, bridge, river_objects, road_object
 from scene_json import comp, material, mesh, obj, ref, write_scene
+from world_layout import Layout
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_water_depth
+from world_ring_road import section_ways
 from world_roads import Way
 from world_terrain import CELL, HALF
 from world_town import ORIGIN, TownLayout, border_split
@@ -94,9 +96,12 @@ def turbine(n, x, y, z):
     ])
 
 
-def town(layout):
+def town(layout, ring_bridges):
     objects = [terrain_object(layout), east_road_object(layout.east_road)]
     objects += [road_object(street) for street in layout.streets]
+    bounds = (ORIGIN[0] - HALF, ORIGIN[0] + HALF, ORIGIN[1] - HALF, ORIGIN[1] + HALF)
+    objects += [road_object(way) for way in section_ways(layout.ring_road, bounds)]
+    objects += [bridge(n, span["from"], span["to"]) for n, span in enumerate(ring_bridges)]
     objects += river_objects(RIVER_CENTRE, "textures/water/Town-depth.png")
     objects.append(obj("Houses", children=[building(n, *b) for n, b in enumerate(layout.buildings)]))
     objects.append(obj("Street Lamps", children=[lamp(n, *l) for n, l in enumerate(layout.lamps)]))
@@ -111,12 +116,13 @@ def main():
     assets = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets"
     for folder in ("terrain", "scenes", "textures/terrain", "textures/water"):
         (assets / folder).mkdir(parents=True, exist_ok=True)
-    layout = TownLayout()
+    mountains = Layout()
+    layout = TownLayout(mountains.ring_road)
     write_heights(assets / "terrain/Town.r16", layout.terrain)
     write_ground(assets / "textures/terrain/Town.png", layout)
     write_water_depth(assets / "textures/water/Town-depth.png", layout.terrain, RIVER_CENTRE, RIVER_SIZE)
     write_light_shaft(assets / LIGHT_SHAFT)
-    write_scene(assets / "scenes/Town.json", town(layout))
+    write_scene(assets / "scenes/Town.json", town(layout, mountains.ring_bridges))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ from pathlib import Path
 from scene_json import comp, material, mesh, obj, write_scene
 from world_layout import ROAD_SHOULDER, ROAD_WIDTH, Layout, river_z
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_road, write_water_depth
+from world_ring_road import section_ways
 from world_roads import Way
 from world_terrain import CELL, HALF, RIVER_BED, WATER_LEVEL
 from world_town import border_split
@@ -116,6 +117,7 @@ def mountains(layout):
     objects += river_objects()
     objects.append(obj("Trees", children=[tree(*t) for t in layout.trees]))
     objects.append(obj("Rocks", children=[rock(*r) for r in layout.rocks]))
+    objects += [road_object(way) for way in section_ways(layout.ring_road, (-HALF, HALF, -HALF, HALF))]
     return objects
 
 

@@ -5,6 +5,7 @@ import math
 import random
 
 from world_east_road import east_road
+from world_ring_road import bridge_spans, ring_road
 from world_roads import Way, cut, pin_ends
 from world_terrain import (CELL, HALF, RIVER_BED, Terrain, chaikin, limit_grade, nearest_on_line, resample,
                            smooth_profile, smoothstep)
@@ -33,6 +34,8 @@ TRACKS = [
 ]
 TREE_COUNT = 700
 ROCK_COUNT = 120
+LOOP_KEPT = 12.0       # m from the loop's middle within which the road south leaves the ground as it was
+RING_CLEARANCE = 40.0  # m from the road south kept free of trees and rocks (its banks reach 38.5)
 
 
 class Section:
@@ -99,6 +102,19 @@ class Layout(Section):
         self.way_distance = cut(self.terrain, self.ways, skip=lambda x, z: self._river_distance(x, z) < BRIDGED)
         self.track_heights = [track.heights for track in tracks]
         self.trees, self.rocks = self._scatter()
+        # The road south came later: cut in on its own and clearing its corridor, so that the rest of
+        # the section stays as it was.
+        self.ring_road, self.ring_bridges = ring_road(road, self.east_road.heights[-1], self._river_distance)
+        before = list(self.terrain.heights)
+        for k, found in cut(self.terrain, [self.ring_road]).items():
+            if k not in self.way_distance or found[0] < self.way_distance[k][0]:
+                self.way_distance[k] = found
+            elif self.way_distance[k][1] is road and self.way_distance[k][0] < LOOP_KEPT:
+                self.terrain.heights[k] = before[k]  # the loop's own ground, where the wheels may touch
+        self.ways.append(self.ring_road)
+        clear = RING_CLEARANCE
+        self.trees = [t for t in self.trees if self.ring_road.nearest(t[0], t[2])[0] > clear]
+        self.rocks = [r for r in self.rocks if self.ring_road.nearest(r[0], r[2])[0] > clear]
 
     def _road_profile(self, points):
         ground = [self.terrain.height(x, z) for x, z in points]
@@ -108,27 +124,10 @@ class Layout(Section):
             if self._river_distance(x, z) < 40:
                 heights[i] = max(heights[i], BRIDGE_DECK)
         heights = limit_grade(heights, ROAD_SPACING, 0.07)
-        self._find_bridges(points, heights)
+        self.bridges += bridge_spans(points, heights, lambda x, z: self._river_distance(x, z) < BRIDGED)
         heights[-1] = heights[0]
         return heights
 
-    def _find_bridges(self, points, heights):
-        inside = [self._river_distance(x, z) < BRIDGED for x, z in points]
-        i = 0
-        while i < len(points):
-            if inside[i]:
-                j = i
-                while j + 1 < len(points) and inside[j + 1]:
-                    j += 1
-                a, b = max(0, i - 1), min(len(points) - 1, j + 1)
-                # The road over a deck is one straight ramp, so the deck's top meets it everywhere.
-                for k in range(a + 1, b):
-                    heights[k] = heights[a] + (heights[b] - heights[a]) * (k - a) / (b - a)
-                self.bridges.append({"from": (points[a][0], heights[a], points[a][1]),
-                                     "to": (points[b][0], heights[b], points[b][1])})
-                i = j + 1
-            else:
-                i += 1
 
     def _scatter(self):
         """Trees in loose groves (pines up the mountains, broadleaves in the valley), rocks on slopes and

@@ -112,6 +112,7 @@ def write_ground(path, layout):
     slope_of = slopes(terrain)
     way_of = {k: way for k, (d, way) in layout.way_distance.items()}
     distance = {k: d for k, (d, way) in layout.way_distance.items()}
+    tint = getattr(layout, "ground_tint", None)  # fields and the like, where a section has them
     dryness = Fractal(91, 80.0)
     patches = Fractal(92, 19.0)
     size = terrain.samples - 1
@@ -127,6 +128,9 @@ def write_ground(path, layout):
             dry = dryness.value(x, z)
             colour = mix(LUSH_GRASS, GRASS, patches.value(x, z) * 1.6)
             colour = mix(colour, DRY_GRASS, (dry - 0.45) * 2.5 + (h - 30.0) / 60.0)
+            crop = tint(x, z) if tint else None
+            if crop:
+                colour = mix(colour, *crop)
             kind = GRASS_KIND
             rock = smoothstep(0.42, 0.75, slope + 0.15 * (patches.value(x + 90, z) - 0.5))
             colour = mix(colour, mix(ROCK, DARK_ROCK, patches.value(x, z + 50)), rock)

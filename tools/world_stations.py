@@ -34,6 +34,24 @@ TOWN_STATIONS = [
 ]
 TOWN_DETOUR = 1.4  # road length over straight distance, for the hauls to and from the town
 ROADSIDE_STATIONS = [("Crossroads Inn", 600.0)]  # on the road to the town, by its x
+# On the ring road through the farmland and past the lakes: name and the place it stands nearest to.
+RING_STATIONS = [
+    ("Dairy Farm", (40.0, -780.0)),
+    ("Grain Silo", (300.0, -1058.0)),
+    ("Fish Farm", (760.0, -990.0)),
+    ("Forest Gate", (1000.0, -600.0)),
+]
+# Their jobs by destination; each first one leads on round the ring (on the way the truck came, so
+# it need not turn in the road), back to the mountains.
+RING_JOBS = {
+    "Dairy Farm": ["Quarry", "Grain Silo", "Sawmill"],
+    "Grain Silo": ["Dairy Farm", "Fish Farm", "Quarry", "Town Market"],
+    "Fish Farm": ["Grain Silo", "Forest Gate", "Crossroads Inn"],
+    "Forest Gate": ["Fish Farm", "Town Hall", "Dairy Farm"],
+}
+# Stations elsewhere that also send a job onto the ring road: the warehouse's first leads there.
+INTO_THE_RING = {"Warehouse": ("Forest Gate", 0), "Sawmill": ("Dairy Farm", None),
+                 "Gravel Pit": ("Grain Silo", None), "Town Market": ("Fish Farm", None)}
 
 
 @dataclass
@@ -88,18 +106,39 @@ def stations_by_the_road(road):
     return placed
 
 
-def add_jobs(stations, loop_length, town):
+def stations_on_ring(road):
+    placed = []
+    for name, wanted in RING_STATIONS:
+        i = min(range(len(road.points) - 1), key=lambda k: math.dist(road.points[k], wanted))
+        (x, z), (nx, nz) = road.points[i], road.points[i + 1]
+        placed.append(Station(name, (x, road.heights[i], z), math.degrees(math.atan2(nx - x, nz - z)), None))
+    return placed
+
+
+def add_jobs(stations, loop_length, town, ring):
     """Two to four jobs per station, each to another station, of different cargo kinds; the station
-    by the road to the town sends its first job there, and the town's go back to the mountains."""
+    by the road to the town sends its first job there, and the town's go back to the mountains; the
+    ring road's lead round the ring."""
     count = len(stations)
+    by_name = {s.name: s for s in stations + town + ring}
+
+    def into_the_ring(station, others):
+        if station.name in INTO_THE_RING:
+            name, place = INTO_THE_RING[station.name]
+            others.insert(len(others) if place is None else place, by_name[name])
+        return others
+
     for n, station in enumerate(stations):
         others = [stations[(n + k) % count] for k in (1, count - 1, 2, 3)][:2 + n % 3]
         if station.name == "River Farm":
             others.insert(0, town[0])
-        add_station_jobs(station, others, n, loop_length)
+        add_station_jobs(station, into_the_ring(station, others), n, loop_length)
     for n, station in enumerate(town):
         others = [town[(n + 1) % len(town)], stations[2], stations[(n + 3) % count]]
-        add_station_jobs(station, others, count + n, loop_length)
+        add_station_jobs(station, into_the_ring(station, others), count + n, loop_length)
+    for n, station in enumerate(ring):
+        add_station_jobs(station, [by_name[name] for name in RING_JOBS[station.name]], count + len(town) + n,
+                         loop_length)
 
 
 def add_station_jobs(station, destinations, number, loop_length):
@@ -122,5 +161,6 @@ def add_station_jobs(station, destinations, number, loop_length):
 def stations(layout, town_level):
     placed, loop_length = stations_on_loop(layout)
     town = stations_in_town(town_level) + stations_by_the_road(layout.east_road)
-    add_jobs(placed, loop_length, town)
-    return placed + town
+    ring = stations_on_ring(layout.ring_road)
+    add_jobs(placed, loop_length, town, ring)
+    return placed + town + ring

@@ -7,6 +7,7 @@ import random
 
 from world_east_road import DROP, SHOULDER, WIDTH, east_road
 from world_layout import LOOP_CORNERS, ROAD_SPACING, Section
+from world_ring_road import BRIDGED
 from world_roads import Way, cut
 from world_terrain import HALF, Terrain, chaikin, resample, smoothstep
 
@@ -42,7 +43,9 @@ def mountain_loop():
 
 
 class TownLayout(Section):
-    def __init__(self):
+    """`ring_road` is the whole road that comes up from the south (the mountains' layout makes it)."""
+
+    def __init__(self, ring_road):
         self.rng = random.Random(11)
         self.terrain = Terrain(SEED, ORIGIN[0] - HALF, ORIGIN[1] - HALF)
         self.east_road = east_road(mountain_loop())
@@ -50,8 +53,9 @@ class TownLayout(Section):
         self._carve_river()
         self._level_plateau()
         self.streets = self._streets()
-        self.ways = [self.east_road] + self.streets
-        self.way_distance = cut(self.terrain, self.ways)
+        self.ring_road = ring_road
+        self.ways = [self.east_road] + self.streets + [ring_road]
+        self.way_distance = cut(self.terrain, self.ways, skip=lambda x, z: self._river_distance(x, z) < BRIDGED)
         self.buildings = self._buildings()
         self.lamps = self._lamps()
 
