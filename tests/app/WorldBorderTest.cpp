@@ -4,7 +4,9 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "streaming/AdditiveSceneManager.hpp"
 #include "streaming/TerrainSection.hpp"
+#include "vehicle/ImpactDamage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,42 @@ TEST(WorldBorder, ATruckDrivenAtTheEdgeFlatOutStaysInsideAboveTheGround) {
         EXPECT_GT(farthestOut, -8.0f) << "it reached the edge";
         EXPECT_FALSE(GameManager::instance().isGameFinished) << GameManager::instance().failureReason;
     }
+}
+
+// Whether a border wall stands at the point.
+bool wallAt(Vec3 point) {
+    for (const GameObject* wall : World::current().findGameObjectsWithTag(ImpactDamage::harmlessTag)) {
+        const BoxCollider* box = wall->getComponent<BoxCollider>();
+        const Vec3 local = wall->transform().inverseTransformPoint(point);
+        if (box != nullptr && glm::all(glm::lessThanEqual(glm::abs(local - box->center), box->size * 0.5f))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// In free roam the town streams in east of the mountains: the side between them opens, and closes
+// again on the town's side when the mountains leave.
+TEST(WorldBorder, TheSideBetweenTwoLoadedSectionsOpensAndClosesWithThem) {
+    PlaySession session;
+    ASSERT_TRUE(session.launchFreeRoam());
+    session.seconds(1);
+    session.menus().Restart();
+    GameManager::instance().concreteScene = "Mountains,Town"; // as a save in the town leaves it
+    ASSERT_TRUE(session.untilTheNextLevelScene());
+    session.seconds(1);
+    ASSERT_NE(World::current().find("Houses"), nullptr) << "the town is in";
+    const Vec3 mountainsWest(-511.0f, 20.0f, 0.0f);
+    const Vec3 mountainsEast(511.0f, 20.0f, 0.0f);
+    const Vec3 townWest(513.0f, 20.0f, 0.0f);
+    EXPECT_TRUE(wallAt(mountainsWest)) << "the world's west end";
+    EXPECT_FALSE(wallAt(mountainsEast) || wallAt(townWest)) << "between the mountains and the town";
+
+    AdditiveSceneManager::Instance()->Unload("Mountains");
+    ASSERT_TRUE(session.framesUntil([] { return World::current().find("Rocks") == nullptr; }, 5.0));
+    session.frames(2);
+    EXPECT_TRUE(wallAt(townWest)) << "the town's west side, the mountains gone";
+    EXPECT_FALSE(wallAt(mountainsWest)) << "no wall left where the mountains ended";
 }
 
 } // namespace
