@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace hb {
 
@@ -15,6 +16,15 @@ inline std::uint64_t fingerprint(const void* bytes, std::size_t count,
         hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
     }
     return hash;
+}
+
+// The fingerprint as 16 hexadecimal digits, for file names.
+inline std::string fingerprintText(std::uint64_t hash) {
+    std::string text(16, '0');
+    for (auto digit = text.rbegin(); digit != text.rend(); ++digit, hash >>= 4) {
+        *digit = "0123456789abcdef"[hash & 15u];
+    }
+    return text;
 }
 
 } // namespace hb

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/render/CacheFile.hpp"
+#include "platform/render/Fingerprint.hpp"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,9 @@ namespace {
 // A file holds the magic, width and height (32-bit, little-endian as the machine) and RGBA rows.
 constexpr std::array<char, 8> kMagic{'H', 'B', 'I', 'M', 'A', 'G', 'E', '1'};
 constexpr int kMaxSide = 8192;
+// Decoded pictures of at least this many pixels are kept.
+constexpr long kKeptPixels = 512L * 512L;
+constexpr int kDecodedVersion = 1;
 
 std::filesystem::path& currentFolder() {
     static std::filesystem::path folder;
@@ -88,6 +92,32 @@ Image ImageCache::get(std::string_view name, int version, const std::function<Im
         write(file, made);
     }
     return made;
+}
+
+std::optional<Image> ImageCache::load(const std::filesystem::path& file) {
+    std::error_code sizeError;
+    std::error_code timeError;
+    const auto size = std::filesystem::file_size(file, sizeError);
+    const auto time = std::filesystem::last_write_time(file, timeError);
+    if (currentFolder().empty() || sizeError || timeError) {
+        return Image::load(file.string()); // which says what is wrong with the file
+    }
+    std::error_code error;
+    const std::string where = std::filesystem::absolute(file, error).string();
+    const auto ticks = time.time_since_epoch().count();
+    std::uint64_t key = fingerprint(where.data(), where.size());
+    key = fingerprint(&size, sizeof size, key);
+    key = fingerprint(&ticks, sizeof ticks, key);
+    const std::filesystem::path kept =
+        fileOf("decoded-" + file.stem().string() + "-" + fingerprintText(key), kDecodedVersion);
+    if (std::optional<Image> cached = read(kept)) {
+        return cached;
+    }
+    std::optional<Image> decoded = Image::load(file.string());
+    if (decoded && static_cast<long>(decoded->width()) * decoded->height() >= kKeptPixels) {
+        write(kept, *decoded);
+    }
+    return decoded;
 }
 
 } // namespace hb

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace hb {
@@ -20,6 +21,11 @@ public:
     // The picture of that name, made by `make` unless the folder holds this version of it. Raise the
     // version whenever `make` changes what it makes.
     static Image get(std::string_view name, int version, const std::function<Image()>& make);
+
+    // An image file (PNG, JPEG) decoded, or read already decoded from the folder when it was decoded
+    // there before and the file has not changed since (same path, size and time). Only large pictures
+    // are kept, where reading the pixels is much quicker than decoding them again. Failures are logged.
+    static std::optional<Image> load(const std::filesystem::path& file);
 };
 
 } // namespace hb

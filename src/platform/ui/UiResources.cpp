@@ -1,7 +1,7 @@
 #include "platform/ui/UiResources.hpp"
 
 #include "platform/render/AssetPath.hpp"
-#include "platform/render/Image.hpp"
+#include "platform/render/ImageCache.hpp"
 
 #include <optional>
 
@@ -14,7 +14,7 @@ const TextureSource* UiResources::load(const std::string& key,
     }
     std::unique_ptr<TextureSource> made;
     if (file) {
-        if (std::optional<hb::Image> image = hb::Image::load(file->string())) {
+        if (std::optional<hb::Image> image = hb::ImageCache::load(*file)) {
             made = std::make_unique<TextureSource>(std::move(*image));
         }
     }

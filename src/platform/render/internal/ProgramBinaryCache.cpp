@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <epoxy/gl.h>
 #include <fstream>
 #include <string>
@@ -46,9 +45,7 @@ std::filesystem::path fileOf(std::string_view name, std::uint64_t key) {
     for (char& c : plain) {
         c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '-';
     }
-    std::array<char, 17> hex{};
-    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(key));
-    return ImageCache::folder() / ("program-" + plain + "-" + hex.data() + ".bin");
+    return ImageCache::folder() / ("program-" + plain + "-" + fingerprintText(key) + ".bin");
 }
 
 std::string_view glString(GLenum which) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/AssetFolder.hpp"
 #include "platform/render/AssetPath.hpp"
+#include "platform/render/ImageCache.hpp"
 
 namespace hb {
 namespace {
@@ -17,7 +18,7 @@ const Texture* TextureLibrary::find(std::string_view name) {
     }
     std::unique_ptr<Texture> texture;
     if (const auto path = resolveAssetPath(AssetFolder::path(), name)) {
-        if (const std::optional<Image> image = Image::load(path->string())) {
+        if (const std::optional<Image> image = ImageCache::load(*path)) {
             Texture::Settings settings;
             settings.anisotropyLevel = kAnisotropyLevel;
             texture = std::make_unique<Texture>(*image, settings);

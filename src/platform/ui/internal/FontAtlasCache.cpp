@@ -2,11 +2,11 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/render/CacheFile.hpp"
+#include "platform/render/Fingerprint.hpp"
 #include "platform/render/ImageCache.hpp"
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -28,10 +28,8 @@ struct Header {
 };
 
 std::filesystem::path fileOf(std::uint64_t source, int pixelsPerEm) {
-    std::array<char, 17> hex{};
-    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(source));
     return ImageCache::folder() /
-           ("glyphs-" + std::string(hex.data()) + "-" + std::to_string(pixelsPerEm) + "px.bin");
+           ("glyphs-" + fingerprintText(source) + "-" + std::to_string(pixelsPerEm) + "px.bin");
 }
 
 bool fits(const BakedGlyphs::Glyph& g, int side) {
