@@ -79,11 +79,8 @@ std::vector<Vec3> truckCorners() {
 // the ground, not in it or on top of it.
 TEST(FreeRoamStart, ATruckSavedInsideAHouseOrOnARockStartsBesideIt) {
     PlaySession session;
+    PlayerModel::instance().setSceneName("Mountains,Town"); // as a save in the town leaves it
     ASSERT_TRUE(session.launchFreeRoam());
-    session.seconds(1);
-    session.menus().Restart();
-    GameManager::instance().concreteScene = "Mountains,Town"; // as a save in the town leaves it
-    ASSERT_TRUE(session.untilTheNextLevelScene());
     session.seconds(1);
     const GameObject* house = World::current().find("Houses");
     const GameObject* rocks = World::current().find("Rocks");

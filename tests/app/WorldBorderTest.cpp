@@ -102,11 +102,8 @@ bool wallAt(Vec3 point) {
 // again on the town's side when the mountains leave.
 TEST(WorldBorder, TheSideBetweenTwoLoadedSectionsOpensAndClosesWithThem) {
     PlaySession session;
+    PlayerModel::instance().setSceneName("Mountains,Town"); // as a save in the town leaves it
     ASSERT_TRUE(session.launchFreeRoam());
-    session.seconds(1);
-    session.menus().Restart();
-    GameManager::instance().concreteScene = "Mountains,Town"; // as a save in the town leaves it
-    ASSERT_TRUE(session.untilTheNextLevelScene());
     session.seconds(1);
     ASSERT_NE(World::current().find("Houses"), nullptr) << "the town is in";
     const Vec3 mountainsWest(-511.0f, 20.0f, 0.0f);
