@@ -219,13 +219,15 @@ def job_panels():
 
 # ---------------------------------------------------------------- mini-map
 
-MINI_WINDOW = (480, 300)        # map units the HUD shows of the picture (see make_map_pictures.py)
-MINI_PICTURE = (480 + 887, 300 + 604)
+MINI_WINDOW = (480, 300)        # map units the HUD shows of the picture (drawn by make_map_pictures.py)
+MINI_SCROLL = (1145, 1127)      # how far it scrolls: the world's 2048 m at the map's metres per unit
+MINI_PICTURE = (MINI_WINDOW[0] + MINI_SCROLL[0], MINI_WINDOW[1] + MINI_SCROLL[1])
+MINI_CENTRE = (512.0, -512.0)   # the world point at the picture's middle
 MINI_SCALE = 0.5                # of a map unit on the canvas
 ROUTE_DOTS = 60                 # marks of the way to the destination, 30 m apart
 
 
-def mini_map():
+def mini_map(picture):
     """The mini-map at the left between the camera buttons and the steering: the picture scrolls in a
     masked window, the truck's arrow and the job's destination on it."""
     centred = dict(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 0.5], anchoredPosition=[0, 0])
@@ -240,11 +242,12 @@ def mini_map():
             comp("Mask", showMaskGraphic=True),
             comp("ScrollRect", content=ref("miniMapPicture"), viewport=ref("miniMapWindow"), inertia=True),
             comp("Map", scroll=ref("miniMapWindow"), Arrow=ref("miniMapArrow"),
-                 destinationMarker=ref("miniMapDestination"), routeDots=ref("miniMapRoute")),
+                 destinationMarker=ref("miniMapDestination"), routeDots=ref("miniMapRoute"),
+                 pictureCentre=list(MINI_CENTRE), scrollRange=list(MINI_SCROLL)),
         ], scale=(MINI_SCALE, MINI_SCALE, 1), children=[
             obj("MiniMapPicture", ident="miniMapPicture", components=[
                 comp("RectTransform", sizeDelta=list(MINI_PICTURE), **centred),
-                comp("Image", color=[1, 1, 1, 1], raycastTarget=False, sprite={"texture": "ui/maps/minimap.png"}),
+                comp("Image", color=[1, 1, 1, 1], raycastTarget=False, sprite={"texture": picture}),
             ], children=[
                 obj("Route", ident="miniMapRoute", active=False,
                     components=[comp("RectTransform", sizeDelta=list(MINI_PICTURE), **centred)], children=[

@@ -13,22 +13,20 @@ import struct
 import sys
 from pathlib import Path
 
+from free_roam_scene import MINI_CENTRE, MINI_PICTURE
 from png_writer import write_png
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE
 from world_terrain import CELL, SAMPLES, WATER_LEVEL
 
 SIZE = (SAMPLES - 1) * CELL  # metres along each side of a section
 
-SECTIONS = ["Mountains", "Town"]
+SECTIONS = ["Mountains", "Town", "Farmland", "Lakes"]
 # The mini-map: metres per map unit (one pixel), and the window the HUD shows of it; the picture is the
-# window and the scroll ranges, in map units.
+# window and the scroll ranges, in map units, around the world's middle.
 MINI_METRES = (1.79, 1.8186)
-MINI_WINDOW = (480, 300)
-MINI_SCROLL = (887, 604)
-MINI_SIZE = (MINI_WINDOW[0] + MINI_SCROLL[0], MINI_WINDOW[1] + MINI_SCROLL[1])
-# The world map: the world's rectangle (x, z of its low corner, width, depth) at a pixel per metre; its
-# depth keeps to the roads, so that the picture is wide enough to slide on a wide screen.
-WORLD_RECT = (-512.0, -420.0, 2048.0, 880.0)
+# The world map: the world's rectangle (x, z of its low corner, width, depth), two metres a pixel.
+WORLD_RECT = (-512.0, -1536.0, 2048.0, 2048.0)
+WORLD_METRES = 2.0
 
 LOWLAND = (118, 152, 88)
 UPLAND = (150, 146, 104)
@@ -186,17 +184,39 @@ def inside(points, x, y):
     return result
 
 
-def draw(picture, heights, roads, houses, stations, road_scale, station_size):
-    picture.paint_ground(heights)
+DAY = {"road": ROAD, "road_edge": ROAD_EDGE, "house": HOUSE, "station": STATION, "rim": (40, 30, 10)}
+# By night the land goes dark blue, the roads faint, the windows lit and the stations bright.
+NIGHT = {"road": (62, 64, 76), "road_edge": (150, 136, 96), "house": (236, 196, 112), "station": STATION,
+         "rim": (12, 10, 6)}
+
+
+def by_night(colour):
+    r, g, b = colour
+    return r * 0.26 + 4, g * 0.28 + 6, b * 0.4 + 16
+
+
+def overlay(picture, roads, houses, stations, road_scale, station_size, palette):
     for points, width in roads:
-        picture.line(points, max(1.5, road_scale * width * 0.5 / picture.mx + 1.0), ROAD_EDGE)
+        picture.line(points, max(1.5, road_scale * width * 0.5 / picture.mx + 1.0), palette["road_edge"])
     for points, width in roads:
-        picture.line(points, max(0.8, road_scale * width * 0.5 / picture.mx), ROAD)
+        picture.line(points, max(0.8, road_scale * width * 0.5 / picture.mx), palette["road"])
     for corners in houses:
-        picture.polygon(corners, HOUSE)
+        picture.polygon(corners, palette["house"])
     for x, z in stations:
-        picture.disc(x, z, station_size + 1.5, (40, 30, 10))
-        picture.disc(x, z, station_size, STATION)
+        picture.disc(x, z, station_size + 1.5, palette["rim"])
+        picture.disc(x, z, station_size, palette["station"])
+
+
+def draw(path, night_path, picture, heights, roads, houses, stations, road_scale, station_size):
+    """The picture by day, and by night too where `night_path` names one."""
+    picture.paint_ground(heights)
+    ground = [list(row) for row in picture.pixels]
+    overlay(picture, roads, houses, stations, road_scale, station_size, DAY)
+    picture.write(path)
+    if night_path:
+        picture.pixels = [[by_night(p) for p in row] for row in ground]
+        overlay(picture, roads, houses, stations, road_scale, station_size, NIGHT)
+        picture.write(night_path)
 
 
 def main():
@@ -204,14 +224,15 @@ def main():
     (assets / "ui/maps").mkdir(parents=True, exist_ok=True)
     heights = Heights(assets)
     roads, houses, stations = world_objects(assets)
-    mini = Picture(MINI_SIZE, -MINI_SIZE[0] / 2 * MINI_METRES[0], -MINI_SIZE[1] / 2 * MINI_METRES[1], MINI_METRES,
-                   top_is_high_z=True)
-    draw(mini, heights, roads, houses, stations, road_scale=1.6, station_size=4.0)
-    mini.write(assets / "ui/maps/minimap.png")
+    mini = Picture(MINI_PICTURE, MINI_CENTRE[0] - MINI_PICTURE[0] / 2 * MINI_METRES[0],
+                   MINI_CENTRE[1] - MINI_PICTURE[1] / 2 * MINI_METRES[1], MINI_METRES, top_is_high_z=True)
+    draw(assets / "ui/maps/minimap.png", assets / "ui/maps/minimap_night.png", mini, heights, roads, houses,
+         stations, road_scale=1.6, station_size=4.0)
     x0, z0, width, depth = WORLD_RECT
-    world = Picture((int(width), int(depth)), x0, z0, (1.0, 1.0), top_is_high_z=True)
-    draw(world, heights, roads, houses, stations, road_scale=1.0, station_size=8.0)
-    world.write(assets / "ui/maps/worldmap.png")
+    world = Picture((int(width / WORLD_METRES), int(depth / WORLD_METRES)), x0, z0, (WORLD_METRES, WORLD_METRES),
+                    top_is_high_z=True)
+    draw(assets / "ui/maps/worldmap.png", None, world, heights, roads, houses, stations, road_scale=1.0,
+         station_size=5.0)
     write_marker(assets / "ui/maps/arrow.png", arrow_pixel)
     write_marker(assets / "ui/maps/destination.png", destination_pixel)
     place_world_map(assets / "resources/UI/GameUI.json")

@@ -100,7 +100,7 @@ def save_warning():
     ], children=[plate])
 
 
-def scene_objects(layout, look):
+def scene_objects(layout, look, mini_map_picture):
     # The controller comes last: it starts the level (and pauses the music) when it is created and
     # looks up the rest.
     return [
@@ -111,7 +111,7 @@ def scene_objects(layout, look):
         section_loaders(layout),
         obj("GameUI", ident="ui", instance="UI/GameUI"),
         job_panels(),
-        mini_map(),
+        mini_map(mini_map_picture),
         save_warning(),
         *survivors(),
         sound_effects(),
@@ -145,9 +145,9 @@ def main():
     write_item_icons(assets)
     write_vignette(assets)
     layout = Layout()
-    write_scene(assets / "scenes/StartingScene.json", scene_objects(layout, DAY))
+    write_scene(assets / "scenes/StartingScene.json", scene_objects(layout, DAY, "ui/maps/minimap.png"))
     # The same driving scene by night, for the night levels: their trucks start with the headlights on.
-    write_scene(assets / "scenes/night city.json", scene_objects(layout, NIGHT))
+    write_scene(assets / "scenes/night city.json", scene_objects(layout, NIGHT, "ui/maps/minimap_night.png"))
 
 
 if __name__ == "__main__":

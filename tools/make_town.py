@@ -57,9 +57,9 @@ def building(n, x, y, z, width, depth, height, yaw, colour):
 
 def lamp(n, x, y, z, yaw):
     # Every lamp lights its stretch of street, so that at night the pools of light join up; the renderer
-    # takes only the few nearest the camera, so the many cost nothing.
+    # takes only the few nearest the camera, so the many cost nothing. By day they are out.
     head = [mesh("Box", (0.5, 0.25, 0.9), LAMP_GLOW, shadows=False, emission=LAMP_GLOW[:3]),
-            comp("Light", lightType="Point", color=list(LAMP_GLOW), intensity=1.6, range=22)]
+            comp("Light", lightType="Point", color=list(LAMP_GLOW), intensity=1.6, range=22), comp("NightGlow")]
     return obj("Street Lamp %d" % n, position=(x, y, z), rotation=(0, yaw, 0), children=[
         obj("Post", position=(0, 3.0, 0), components=[
             mesh("Cylinder", (0.22, 6.0, 0.22), LAMP_POST), comp("CapsuleCollider", radius=0.15, height=6.0)]),

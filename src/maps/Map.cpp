@@ -89,7 +89,7 @@ void Map::updateScrollView() {
         return;
     }
     const Vec3 marker = Arrow->transform().localPosition();
-    const Vec2 wanted{marker.x / scrollRangeX + 0.5f, marker.y / scrollRangeY + 0.5f};
+    const Vec2 wanted{marker.x / scrollRange.x + 0.5f, marker.y / scrollRange.y + 0.5f};
     if (ui::ScrollRect* view = scrollRect_.get()) {
         view->setNormalizedPosition(wanted);
         const Vec2 applied = view->normalizedPosition();

@@ -17,12 +17,14 @@ class Map : public Behaviour {
     HB_BEHAVIOUR(Map, Behaviour)
 
 public:
-    // World metres per map unit; the picture is centred on the world's origin.
+    // World metres per map unit.
     static constexpr float metresPerUnitX = 1.79f;
     static constexpr float metresPerUnitY = 1.8186f;
-    // How far the picture scrolls: its size less the window's, in map units.
-    static constexpr float scrollRangeX = 887.0f;
-    static constexpr float scrollRangeY = 604.0f;
+
+    // The world point (x, z) at the picture's middle, and how far the picture scrolls (its size less
+    // the window's, in map units): the picture's own, as its tool drew it for the world.
+    HB_FIELD(Vec2, pictureCentre, Vec2(0.0f), Unit{"m"});
+    HB_FIELD(Vec2, scrollRange, Vec2(887.0f, 604.0f));
 
     HB_FIELD(Handle<GameObject>, scroll, {});
     HB_FIELD(Handle<GameObject>, Arrow, {}); // a child of the picture; its artwork points to +z
@@ -34,7 +36,9 @@ public:
     static constexpr float routeDotSpacing = 30.0f; // m
     static constexpr float routeRefreshSeconds = 1.0f;
 
-    static Vec2 worldToMap(Vec3 world) { return {world.x / metresPerUnitX, world.z / metresPerUnitY}; }
+    Vec2 worldToMap(Vec3 world) const {
+        return {(world.x - pictureCentre.x) / metresPerUnitX, (world.z - pictureCentre.y) / metresPerUnitY};
+    }
     // The marker's turn (degrees about its z) for a heading; +x gives -90.
     static float arrowAngle(Vec3 heading);
 

@@ -50,11 +50,13 @@ TEST_F(Maps, TheMiniMapPlacesAndTurnsTheArrowFromTheSavedPose) {
         Vec3 forward;
         Vec2 marker;
         float angle;
+        Vec2 pictureCentre{0.0f};
     };
     const Case cases[] = {
         {Vec3(179, 12, 181.86f), Vec3(1, 0, 0), {100, 100}, -90},
         {Vec3(-179, -40, 0), Vec3(-1, 0, 0), {-100, 0}, 90},
         {Vec3(0, 0, -181.86f), Vec3(0, 0, 1), {0, -100}, 0},
+        {Vec3(691, 0, -693.86f), Vec3(0, 0, 1), {100, -100}, 0, {512, -512}},
     };
     for (const Case& c : cases) {
         PlayerModel::instance().setLastPosition(c.saved);
@@ -63,7 +65,9 @@ TEST_F(Maps, TheMiniMapPlacesAndTurnsTheArrowFromTheSavedPose) {
         GameObject& arrow = GameObject::create("Arrow");
         arrow.transform().setParent(&picture.transform(), false);
         GameObject& holder = GameObject::createUnattached("MiniMap");
-        holder.addComponent<Map>().Arrow = &arrow;
+        Map& map = holder.addComponent<Map>();
+        map.Arrow = &arrow;
+        map.pictureCentre = c.pictureCentre;
         run.world.attach(holder, *run.world.activeScene());
         run.world.frame(0.02f);
         EXPECT_NEAR(arrow.transform().localPosition().x, c.marker.x, 0.01f);
