@@ -142,8 +142,8 @@ def mirrors(eye_at, screen, width):
     as they look from the seat. Their cameras sit where the real heads hang, out past the cab's sides."""
     def beside(sign):
         return (round(sign * (width / 2 + 0.3) - eye_at[0], 3), 0.1, round(screen.z - eye_at[2], 3))
-    return [mirror_glass("Left", -32, 12, 1.2, (0.11, 0.22), beside(-1)),
-            mirror_glass("Right", 30, 12, 1.9, (0.14, 0.28), beside(1))]
+    return [mirror_glass("Left", -28, 12, 1.2, (0.11, 0.22), beside(-1)),
+            mirror_glass("Right", 27, 12, 1.9, (0.14, 0.28), beside(1))]
 
 
 def cab_view(folder, seat, wheel, body, width):
