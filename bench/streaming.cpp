@@ -1,8 +1,9 @@
-// A world section streaming in while the game runs: the mountains loaded, frames run as the game runs
-// them (scene work, physics, scripts), then the town is loaded additively as a loader on the road asks
-// for it. Reports the median frame before the load and the longest frame while it loads (from the
+// A world section streaming in while the game runs: one section loaded, frames run as the game runs
+// them (scene work, physics, scripts), then its neighbour is loaded additively as a loader on the road
+// asks for it (the town beside the mountains, the farmland south of them, the lakes beside the
+// farmland). Reports the median frame before the load and the longest frame while it loads (from the
 // request until it has joined, plus a second after), as wall time of this thread; once as the loader
-// asks, once with the town's file parsed ahead (prefetched ten seconds before).
+// asks, once with the section's file parsed ahead (prefetched ten seconds before).
 #include "gamecore/GameCore.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,8 +31,16 @@ double frameMs(hb::World& world) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void BM_TownStreamsIn(benchmark::State& state) {
-    const bool prefetched = state.range(0) != 0;
+struct Crossing {
+    const char* from;
+    const char* to;
+};
+constexpr Crossing kCrossings[] = {{"Mountains", "Town"}, {"Mountains", "Farmland"}, {"Farmland", "Lakes"}};
+
+void BM_SectionStreamsIn(benchmark::State& state) {
+    const Crossing crossing = kCrossings[state.range(0)];
+    const bool prefetched = state.range(1) != 0;
+    state.SetLabel(std::string(crossing.from) + " -> " + crossing.to);
     const std::filesystem::path assets = std::filesystem::path(HB_SOURCE_DIR) / "assets";
     for (auto _ : state) {
         hb::PreferenceStore::setCurrent(nullptr);
@@ -39,21 +49,21 @@ void BM_TownStreamsIn(benchmark::State& state) {
         hb::AssetFolder::set(assets);
         hb::SceneManager scenes{world, assets};
         hb::PhysicsWorld physics{world};
-        if (scenes.loadSceneNow("Mountains") == nullptr) {
-            state.SkipWithError("Mountains did not load");
+        if (scenes.loadSceneNow(crossing.from) == nullptr) {
+            state.SkipWithError("the first section did not load");
             return;
         }
         std::vector<double> steady;
         for (int i = 0; i < kSteadyFrames; ++i) {
             if (prefetched && i == 0) {
-                scenes.prefetch("Town");
+                scenes.prefetch(crossing.to);
             }
             steady.push_back(frameMs(world));
         }
-        const auto load = scenes.loadSceneAsync("Town", hb::LoadSceneMode::Additive);
+        const auto load = scenes.loadSceneAsync(crossing.to, hb::LoadSceneMode::Additive);
         double longest = 0.0;
         int loadFrames = 0;
-        for (; scenes.sceneByName("Town") == nullptr && loadFrames < 4000; ++loadFrames) {
+        for (; scenes.sceneByName(crossing.to) == nullptr && loadFrames < 4000; ++loadFrames) {
             longest = std::max(longest, frameMs(world));
         }
         for (int i = 0; i < kAfterFrames; ++i) {
@@ -71,10 +81,9 @@ void BM_TownStreamsIn(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_TownStreamsIn)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgNames({"prefetched"})
+BENCHMARK(BM_SectionStreamsIn)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"crossing", "prefetched"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

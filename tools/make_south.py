@@ -15,7 +15,7 @@ from make_world import DEEP_WATER, road_object, rock, tree
 from scene_json import comp, material, mesh, obj, write_scene
 from world_layout import Layout
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_water_depth
-from world_south import BOAT_HOUSE, LAKES, FarmlandLayout, LakesLayout
+from world_south import BOAT_HOUSE, LAKES, WATER_SQUARE, FarmlandLayout, LakesLayout
 from world_terrain import CELL, WATER_LEVEL
 
 BARN_RED = (0.58, 0.2, 0.16, 1.0)
@@ -102,7 +102,7 @@ def lake_objects(layout):
                  material=dict(material(DEEP_WATER, "textures/water/Lakes-%d-depth.png" % (n + 1), blend="Alpha"),
                                shader="Water"))]))
     volumes = [obj("Water Volume", position=(x, WATER_LEVEL - 1.0, z), layer="Water", components=[
-        comp("BoxCollider", isTrigger=True, size=[22, 3.0, 22]), comp("WaterScript")])
+        comp("BoxCollider", isTrigger=True, size=[WATER_SQUARE + 2, 3.0, WATER_SQUARE + 2]), comp("WaterScript")])
         for x, z in layout.water_volumes()]
     objects.append(obj("Water Volumes", children=volumes))
     return objects

@@ -168,12 +168,13 @@ class FarmlandLayout(SouthSection):
 # Centre, radius and how much the shore wobbles.
 LAKES = [((1230.0, -1000.0), 120.0, 18.0), ((760.0, -1300.0), 95.0, 14.0)]
 BOAT_HOUSE = (1072.0, -990.0)
+WATER_SQUARE = 28.0  # m; each volume a little larger, so they overlap
 
 
 class LakesLayout(SouthSection):
     def __init__(self, ring_road):
         super().__init__(LAKES_ORIGIN, ring_road, 29)
-        self.trees = self.scatter(1100, 20000, self._forest_tree)
+        self.trees = self.scatter(750, 20000, self._forest_tree)
         self.rocks = self.scatter(90, 3000, self._shore_rock)
 
     def shore_distance(self, x, z):
@@ -198,13 +199,14 @@ class LakesLayout(SouthSection):
                     t.heights[k] = RIVER_BED + (bank - RIVER_BED) * smoothstep(8.0, 16.0, d)
 
     def water_volumes(self):
-        """Centres of 20 m squares whose middle lies on the water, for the volumes that end a drive."""
+        """Centres of WATER_SQUARE squares whose middle lies on the water, for the volumes that end a
+        drive."""
         out = []
         for (cx, cz), radius, wobble in LAKES:
-            reach = int(radius + wobble) // 20 + 1
+            reach = int((radius + wobble) // WATER_SQUARE) + 1
             for i in range(-reach, reach + 1):
                 for j in range(-reach, reach + 1):
-                    x, z = cx + i * 20.0, cz + j * 20.0
+                    x, z = cx + i * WATER_SQUARE, cz + j * WATER_SQUARE
                     if self.shore_distance(x, z) < -4.0:
                         out.append((x, z))
         return out
