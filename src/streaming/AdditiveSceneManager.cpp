@@ -5,6 +5,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "platform/scene/SceneOperation.hpp"
 #include "player/PlayerModel.hpp"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void AdditiveSceneManager::startLoadScenes() {
     SceneManager& scenes = SceneManager::current();
     for (const std::string& piece : scenesArray) {
         if (!piece.empty()) {
-            scenes.loadSceneAsync(piece, LoadSceneMode::Additive);
+            loading_.push_back(scenes.loadSceneAsync(piece, LoadSceneMode::Additive));
         }
     }
     scenes.loadSceneAsync(alwaysLoadedScene, LoadSceneMode::Additive);
@@ -105,22 +106,34 @@ void AdditiveSceneManager::onSceneLoaded(Scene& scene, LoadSceneMode) {
     GameCore::current().events.publish(SectionsLoading{false});
 }
 
-Routine AdditiveSceneManager::LoadYourAsyncScene(std::string scene) {
-    auto operation = SceneManager::current().loadSceneAsync(scene, LoadSceneMode::Additive);
-    while (operation && !operation->isDone()) {
+Routine AdditiveSceneManager::LoadYourAsyncScene(std::shared_ptr<SceneOperation> operation) {
+    while (!operation->isDone()) {
         co_await nextFrame();
     }
-    if (Scene* loaded = SceneManager::current().sceneByName(scene)) {
+    if (Scene* loaded = SceneManager::current().sceneByName(operation->sceneName())) {
         SceneManager::current().setActiveScene(*loaded);
     }
 }
 
+bool AdditiveSceneManager::isOnItsWay(const std::string& sceneName) {
+    std::erase_if(loading_,
+                  [](const std::shared_ptr<SceneOperation>& load) { return !load || load->isDone(); });
+    return std::ranges::any_of(loading_, [&](const auto& load) { return load->sceneName() == sceneName; });
+}
+
 void AdditiveSceneManager::Load(const std::string& sceneName) {
+    // Asked again while it comes (a truck resuming its drive on a loader, two loaders in one frame),
+    // a second copy would join the world beside the first.
     if (sceneName.empty() || !SceneManager::exists() ||
-        SceneManager::current().sceneByName(sceneName) != nullptr) {
+        SceneManager::current().sceneByName(sceneName) != nullptr || isOnItsWay(sceneName)) {
         return;
     }
-    startRoutine(LoadYourAsyncScene(sceneName));
+    auto operation = SceneManager::current().loadSceneAsync(sceneName, LoadSceneMode::Additive);
+    if (!operation) {
+        return; // no such scene; the scene manager has said so
+    }
+    loading_.push_back(operation);
+    startRoutine(LoadYourAsyncScene(std::move(operation)));
     if (freeRoamOutsideTestDrive()) {
         Log::info("<color=orange> Loading and adding scene " + sceneName + "</color>");
         savedScenes.push_back(sceneName);

@@ -6,12 +6,14 @@
 #include "platform/core/Routine.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace hb {
 
 class Scene;
+class SceneOperation;
 enum class LoadSceneMode;
 
 // Streams the world sections of the in-game scene: loads those the game manager's concrete-scene
@@ -44,11 +46,14 @@ private:
     void splittingSceneNames();
     void startLoadScenes();
     void onSceneLoaded(Scene& scene, LoadSceneMode mode);
-    Routine LoadYourAsyncScene(std::string scene);
+    Routine LoadYourAsyncScene(std::shared_ptr<SceneOperation> operation);
+    // A load of the section asked for and not yet joined.
+    bool isOnItsWay(const std::string& sceneName);
     static bool freeRoamOutsideTestDrive();
 
     static Handle<AdditiveSceneManager> _instance;
     std::vector<std::string> scenesArray;
+    std::vector<std::shared_ptr<SceneOperation>> loading_;
     std::string scenesString;
     int sceneLoadedListener_ = 0;
     std::vector<Subscription> reactions_; // while enabled

@@ -22,7 +22,9 @@ struct Streaming : ::testing::Test {
     SceneManager scenes{world, std::filesystem::path(HB_SOURCE_DIR) / "tests/streaming/fixtures"};
     BoxCollider* truck = nullptr;
 
-    void start(Level::GameType type, const std::string& concreteScene, bool testDrive = false) {
+    // `settle`: frames run after, in which the sections asked for join the world.
+    void start(Level::GameType type, const std::string& concreteScene, bool testDrive = false,
+               int settle = 3) {
         PreferenceStore::setCurrent(nullptr);
         core.emplace();
         auto level = std::make_shared<Level>("Test", type, "StartingScene");
@@ -33,7 +35,7 @@ struct Streaming : ::testing::Test {
         GameObject& player = GameObject::create("Truck");
         player.setTag("Player");
         truck = &player.addComponent<BoxCollider>();
-        frames(3);
+        frames(settle);
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -89,6 +91,18 @@ TEST_F(Streaming, ALoadedSectionIsNotLoadedOrCountedTwice) {
     frames(3);
     EXPECT_EQ(saved(), Names{"Mountains"});
     EXPECT_EQ(loaded(), (Names{"Untitled", "Mountains", "Bridges"}));
+}
+
+TEST_F(Streaming, ASectionOnItsWayIsNotLoadedOrCountedTwice) {
+    // A truck resuming its drive on a loader's volume, before the saved sections have joined.
+    start(Level::GameType::Free, "Mountains", false, 0);
+    loader("Mountains", "").onTriggerEnter(*truck);
+    // Two loaders asking for the next section in one frame.
+    loader("Valley", "").onTriggerEnter(*truck);
+    loader("Valley", "").onTriggerEnter(*truck);
+    frames(3);
+    EXPECT_EQ(saved(), (Names{"Mountains", "Valley"}));
+    EXPECT_EQ(loaded(), (Names{"Untitled", "Mountains", "Bridges", "Valley"}));
 }
 
 TEST_F(Streaming, OnlyFreeRoamOutsideATestDriveWritesTheSavedSections) {
