@@ -40,9 +40,10 @@ def survivors():
 
 
 def camera():
-    # A flat arrow floating over the cab in the picture, its plane leant toward the view (see
+    # A flat arrow floating over the cab in the picture, low enough to stay under the hint line at
+    # every aspect, its plane leant toward the view (see
     # WaypointerScript); the holder turns it level toward the goal. The head is a cone pressed flat.
-    arrow_holder = obj("Guide Arrow", position=(0, 2.2, 7.0), components=[
+    arrow_holder = obj("Guide Arrow", position=(0, 1.35, 7.0), components=[
         comp("WaypointerScript", tiltTowardsView=30)], children=[
         obj("Arrow", children=[
             obj("Shaft", position=(0, 0, -0.3), components=[

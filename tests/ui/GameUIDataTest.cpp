@@ -159,6 +159,15 @@ TEST_F(GameUIData, ControlsSitOnTheSafeEdgesWithLargeTargetsOnEveryScreen) {
                         << name << " overlaps " << controls[j]->name();
                 }
             }
+            // The hint lines sit between the buttons, never under one.
+            for (const char* line : {"LevelHint", "HintText", "DescriptionText"}) {
+                const ui::Rect box =
+                    screenRect(TransformExtensions::FindRecursively(root->transform(), line)->gameObject());
+                for (GameObject* control : controls) {
+                    EXPECT_TRUE(box.intersection(screenRect(*control)).empty())
+                        << line << " overlaps " << control->name();
+                }
+            }
             const auto centre = [&](const char* name) {
                 return screenRect(TransformExtensions::FindRecursively(root->transform(), name)->gameObject())
                     .center();
