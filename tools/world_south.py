@@ -174,6 +174,8 @@ WATER_SQUARE = 28.0  # m; each volume a little larger, so they overlap
 class LakesLayout(SouthSection):
     def __init__(self, ring_road):
         super().__init__(LAKES_ORIGIN, ring_road, 29)
+        self.groves = [(self.rng.uniform(540.0, 1510.0), self.rng.uniform(-1510.0, -540.0), self.rng.uniform(50, 110))
+                       for _ in range(24)]
         self.trees = self.scatter(750, 20000, self._forest_tree)
         self.rocks = self.scatter(90, 3000, self._shore_rock)
 
@@ -212,7 +214,12 @@ class LakesLayout(SouthSection):
         return out
 
     def _forest_tree(self):
-        x, z = self.rng.uniform(520.0, 1530.0), self.rng.uniform(-1530.0, -520.0)
+        """Most in stands of woods, the rest scattered."""
+        if self.rng.random() < 0.65:
+            gx, gz, spread = self.rng.choice(self.groves)
+            x, z = gx + self.rng.gauss(0, spread * 0.5), gz + self.rng.gauss(0, spread * 0.5)
+        else:
+            x, z = self.rng.uniform(520.0, 1530.0), self.rng.uniform(-1530.0, -520.0)
         if self.shore_distance(x, z) < 16.0 or math.dist((x, z), BOAT_HOUSE) < 30.0:
             return None
         # Thick woods away from the water, clearings near it.
