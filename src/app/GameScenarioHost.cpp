@@ -70,7 +70,11 @@ bool GameScenarioHost::screenshot(const std::string& file) {
     if (render_ == nullptr) {
         return false;
     }
-    render_->requestScreenshot(file);
+    render_->requestScreenshot(file, [this, file](bool written) {
+        if (!written) {
+            unwritten_.push_back(file);
+        }
+    });
     return true;
 }
 

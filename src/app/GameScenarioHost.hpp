@@ -3,6 +3,8 @@
 #include "app/ScenarioHost.hpp"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace hb {
 class InputSystem;
@@ -31,10 +33,14 @@ public:
     std::optional<ObjectState> inspect(const std::string& path) override;
     void quit() override { quit_(); }
 
+    // Pictures the scenario asked for that could not be written, in the order asked.
+    const std::vector<std::string>& unwrittenPictures() const { return unwritten_; }
+
 private:
     InputSystem& input_;
     RenderSystem* render_;
     std::function<void()> quit_;
+    std::vector<std::string> unwritten_;
 };
 
 } // namespace hb::app

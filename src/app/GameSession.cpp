@@ -274,6 +274,12 @@ ExitCode GameSession::outcome(bool reportWritten) const {
                      screenshotTaken_ ? "" : " (the run ended before the time given with --at)");
         return ExitCode::OutputNotWritten;
     }
+    if (scenarioHost_ && !scenarioHost_->unwrittenPictures().empty()) {
+        for (const std::string& file : scenarioHost_->unwrittenPictures()) {
+            std::fprintf(stderr, "haulbound: the scenario's screenshot %s was not written\n", file.c_str());
+        }
+        return ExitCode::OutputNotWritten;
+    }
     return ExitCode::Done;
 }
 

@@ -208,7 +208,11 @@ TEST(Executable, AnOutputAskedForThatIsNotWrittenIsNoSuccess) {
         {"--screenshot " + (dir / "late.png").string() + " --at 30",
          "late.png was not written (the run ended before the time given with --at)"},
         {"--report " + (dir / "no/such/folder/r.json").string(), "r.json cannot be written"},
+        {"--script " + (dir / "shot.json").string(),
+         "screenshot " + (dir / "no/such/folder/s.png").string() + " was not written"},
     };
+    std::ofstream(dir / "shot.json") << R"({"steps": [{"at": 0.2, "screenshot": ")" +
+                                            (dir / "no/such/folder/s.png").string() + R"("}]})";
     for (const Case& c : cases) {
         GameRun run = runGame("--headless --level 0 --max-seconds 1 --data-dir " + (dir / "data").string() +
                               " " + c.arguments);
