@@ -40,9 +40,9 @@ def survivors():
 
 
 def camera():
-    # A flat arrow floating over the cab in the picture, low enough to stay under the hint line at
-    # every aspect, its plane leant toward the view (see
-    # WaypointerScript); the holder turns it level toward the goal. The head is a cone pressed flat.
+    # A flat arrow floating over the cab in the picture, low enough to stay under the hint line on
+    # every screen shape, its plane leant toward the view (see WaypointerScript); the holder turns it
+    # level toward the goal. The head is a cone pressed flat.
     arrow_holder = obj("Guide Arrow", position=(0, 1.35, 7.0), components=[
         comp("WaypointerScript", tiltTowardsView=30)], children=[
         obj("Arrow", children=[

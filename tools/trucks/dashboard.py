@@ -114,6 +114,11 @@ def dials(eye_at, screen, wheel):
                 ]) for kind, side in (("Speed", -1), ("Rev", 1))]
 
 
+# How far in from the screen's sides (a share of its height) the game keeps the mirror glasses: clear
+# of the HUD's button columns on every screen from 4:3 to 21:9.
+SIDE_INSET = 0.28
+
+
 def mirror_glass(side, yaw, pitch, distance, size, camera_at):
     """A mirror's glass seen through the side window, facing the driver, and the camera that may show
     in it what lies behind: out beside the cab (`camera_at`, from the eye), looking back and a little
@@ -132,7 +137,8 @@ def mirror_glass(side, yaw, pitch, distance, size, camera_at):
              rect=[0, 0, 0.01, 0.01])])
     glass = obj(name, position=position, rotation=(-pitch, yaw, 0), components=[
         # the live picture keeps inside the frame
-        comp("RearViewMirror", rearView=ref(f"{DASH}/{side} Rear View"), glassSize=[size[0] * 0.95, size[1] * 0.95])],
+        comp("RearViewMirror", rearView=ref(f"{DASH}/{side} Rear View"), glassSize=[size[0] * 0.95, size[1] * 0.95],
+             sideInset=SIDE_INSET)],
         children=m.objects())
     return m, [glass, view]
 
@@ -142,8 +148,8 @@ def mirrors(eye_at, screen, width):
     as they look from the seat. Their cameras sit where the real heads hang, out past the cab's sides."""
     def beside(sign):
         return (round(sign * (width / 2 + 0.3) - eye_at[0], 3), 0.1, round(screen.z - eye_at[2], 3))
-    return [mirror_glass("Left", -28, 12, 1.2, (0.11, 0.22), beside(-1)),
-            mirror_glass("Right", 27, 12, 1.9, (0.14, 0.28), beside(1))]
+    return [mirror_glass("Left", -28, 5, 1.2, (0.11, 0.22), beside(-1)),
+            mirror_glass("Right", 27, 5, 1.9, (0.14, 0.28), beside(1))]
 
 
 def cab_view(folder, seat, wheel, body, width):

@@ -18,6 +18,10 @@ public:
     HB_FIELD(Handle<Camera>, rearView, {});
     HB_FIELD(Vec2, glassSize, Vec2(0.1f, 0.2f), Unit{"m"}); // across and up, centred on the object
     HB_FIELD(int, minimumQuality, 3, Range{0, 5});          // the lowest quality level with a live view
+    // Above nought, the glass is turned about its parent's origin (at its distance and height) as far
+    // out as keeps its outer edge this share of the screen's height in from the side, clear of what
+    // the HUD holds at the sides on any screen shape; out of view where no such place is left.
+    HB_FIELD(float, sideInset, 0.0f, Range{0, 1});
 
     // The glass's bounding rectangle on the screen (fractions from the bottom left) as `eye` sees it
     // on a screen of `aspect`; none when a corner lies behind the eye or the glass is off the screen.
@@ -27,6 +31,7 @@ public:
     void onDisable() override;
 
 private:
+    void placeBeside(const CameraView& eye, float aspect);
     void show(bool live);
 };
 
