@@ -21,7 +21,6 @@
 #include "platform/render/AssetFolder.hpp"
 #include "platform/render/ImageCache.hpp"
 #include "platform/render/RenderSystem.hpp"
-#include "platform/render/Renderer.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -108,9 +107,6 @@ bool GameSession::openWindow() {
     if (!wanted) {
         return true;
     }
-    // Made or read while the window opens.
-    ImageCache::setFolder(dataDir_ / "cache");
-    Renderer::prefetchPictures();
     Window::Settings settings;
     settings.offscreen = options_.headless;
     settings.gles = options_.gles;
@@ -172,6 +168,7 @@ void GameSession::createSystems() {
     ServiceSettings::setCurrent(ServiceSettings::load(assets_ / ServiceSettings::fileName));
     if (window_) {
         input_->setScreenSize(window_->size(), window_->drawableSize());
+        ImageCache::setFolder(dataDir_ / "cache");
         render_ = std::make_unique<RenderSystem>(*window_);
         render_->setScreenshotFolder(dataDir_);
         render_->setDrawEveryFrame(!options_.headless);

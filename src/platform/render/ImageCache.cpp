@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <future>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -32,16 +30,10 @@ std::filesystem::path fileOf(std::string_view name, int version) {
     return currentFolder() / (std::string(name) + "-v" + std::to_string(version) + ".rgba");
 }
 
-// What the folder holds under a file name: the picture, or none, or a damaged file.
-struct Found {
-    std::optional<Image> image;
-    bool damaged = false;
-};
-
-Found lookUp(const std::filesystem::path& file) {
+std::optional<Image> read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        return {}; // not made yet
+        return std::nullopt; // not made yet
     }
     std::array<char, 8> magic{};
     std::int32_t width = 0;
@@ -50,39 +42,18 @@ Found lookUp(const std::filesystem::path& file) {
     in.read(reinterpret_cast<char*>(&width), sizeof width);
     in.read(reinterpret_cast<char*>(&height), sizeof height);
     if (!in || magic != kMagic || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        return {std::nullopt, true};
+        Log::warning("Cached picture " + file.string() + " is damaged; making it again");
+        return std::nullopt;
     }
     Image image(width, height);
     const auto bytes =
         static_cast<std::streamsize>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     in.read(reinterpret_cast<char*>(image.data()), bytes);
     if (in.gcount() != bytes || in.peek() != std::ifstream::traits_type::eof()) {
-        return {std::nullopt, true};
+        Log::warning("Cached picture " + file.string() + " is damaged; making it again");
+        return std::nullopt;
     }
-    return {std::move(image), false};
-}
-
-void warnDamaged(const std::filesystem::path& file) {
-    Log::warning("Cached picture " + file.string() + " is damaged; making it again");
-}
-
-std::optional<Image> read(const std::filesystem::path& file) {
-    Found found = lookUp(file);
-    if (found.damaged) {
-        warnDamaged(file);
-    }
-    return std::move(found.image);
-}
-
-// A picture begun early on a thread of its own: found in the folder, or made there.
-struct Prepared {
-    Found found;
-    Image made;
-};
-
-std::map<std::filesystem::path, std::future<Prepared>>& pending() {
-    static std::map<std::filesystem::path, std::future<Prepared>> begun;
-    return begun;
+    return image;
 }
 
 void write(const std::filesystem::path& file, const Image& image) {
@@ -113,38 +84,14 @@ Image ImageCache::get(std::string_view name, int version, const std::function<Im
         return make();
     }
     const std::filesystem::path file = fileOf(name, version);
-    Prepared prepared;
-    if (const auto begun = pending().find(file); begun != pending().end()) {
-        prepared = begun->second.get();
-        pending().erase(begun);
-    } else {
-        prepared.found = lookUp(file);
+    if (std::optional<Image> cached = read(file)) {
+        return std::move(*cached);
     }
-    if (prepared.found.damaged) {
-        warnDamaged(file);
-    }
-    if (prepared.found.image) {
-        return std::move(*prepared.found.image);
-    }
-    Image made = prepared.made.empty() ? make() : std::move(prepared.made);
+    Image made = make();
     if (!made.empty()) {
         write(file, made);
     }
     return made;
-}
-
-void ImageCache::prefetch(std::string_view name, int version, std::function<Image()> make) {
-    if (currentFolder().empty()) {
-        return;
-    }
-    const std::filesystem::path file = fileOf(name, version);
-    pending()[file] = std::async(std::launch::async, [file, make = std::move(make)] {
-        Prepared prepared{lookUp(file), {}};
-        if (!prepared.found.image) {
-            prepared.made = make();
-        }
-        return prepared;
-    });
 }
 
 std::optional<Image> ImageCache::load(const std::filesystem::path& file) {

@@ -21,10 +21,6 @@ public:
     // The picture of that name, made by `make` unless the folder holds this version of it. Raise the
     // version whenever `make` changes what it makes.
     static Image get(std::string_view name, int version, const std::function<Image()>& make);
-    // Begins get() of that picture on a thread of its own (reading the file, or making the picture when
-    // the folder holds none), so that it is ready when get() asks; get() still writes and logs. `make`
-    // has to be safe to run on another thread. Needs the folder set; without one it does nothing.
-    static void prefetch(std::string_view name, int version, std::function<Image()> make);
 
     // An image file (PNG, JPEG) decoded, or read already decoded from the folder when it was decoded
     // there before and the file has not changed since (same path, size and time). Only large pictures

@@ -31,20 +31,13 @@ namespace hb {
 namespace {
 
 constexpr int kSpriteSize = 64;
-
-// The pictures made in code and kept in the image cache. Raise a version when its generator changes.
-struct MadePicture {
-    const char* name;
-    int version;
-    Image (*make)();
-};
-constexpr MadePicture kClouds{"clouds", 1, [] { return TextureGenerator::clouds(256); }};
-constexpr MadePicture kRipples{"ripples", 1, [] { return TextureGenerator::ripples(256); }};
-constexpr MadePicture kGroundDetail{"ground-detail", 1, [] { return TextureGenerator::groundDetail(512); }};
-
-Image madePicture(const MadePicture& made) {
-    return ImageCache::get(made.name, made.version, made.make);
-}
+constexpr int kCloudSize = 256;
+constexpr int kRippleSize = 256;
+constexpr int kGroundDetailSize = 512;
+// Raise when the generator of that picture changes.
+constexpr int kCloudVersion = 1;
+constexpr int kRippleVersion = 1;
+constexpr int kGroundDetailVersion = 1;
 
 Texture::Settings clamped() {
     Texture::Settings settings;
@@ -65,9 +58,15 @@ struct Renderer::Impl {
         : window(target)
         , white(Image(1, 1, {255, 255, 255, 255}))
         , sprite(TextureGenerator::softDisc(kSpriteSize), clamped())
-        , clouds(madePicture(kClouds), tiled(1))
-        , ripples(madePicture(kRipples), tiled(1))
-        , groundDetail(madePicture(kGroundDetail), tiled(4))
+        , clouds(
+              ImageCache::get("clouds", kCloudVersion, [] { return TextureGenerator::clouds(kCloudSize); }),
+              tiled(1))
+        , ripples(ImageCache::get("ripples", kRippleVersion,
+                                  [] { return TextureGenerator::ripples(kRippleSize); }),
+                  tiled(1))
+        , groundDetail(ImageCache::get("ground-detail", kGroundDetailVersion,
+                                       [] { return TextureGenerator::groundDetail(kGroundDetailSize); }),
+                       tiled(4))
         , plainGround(Image(1, 1, {255, 255, 255, 0}))
         , lit(white)
         , terrain(groundDetail, plainGround)
@@ -357,12 +356,6 @@ const Texture* Renderer::Impl::textureOf(const Material& material) {
 
 Renderer::Renderer(Window& window)
     : impl_(std::make_unique<Impl>(window)) {}
-
-void Renderer::prefetchPictures() {
-    for (const MadePicture& made : {kClouds, kRipples, kGroundDetail}) {
-        ImageCache::prefetch(made.name, made.version, made.make);
-    }
-}
 
 Renderer::~Renderer() = default;
 

@@ -21,10 +21,6 @@ class Renderer {
 public:
     // Throws std::runtime_error when the GPU cannot run the renderer's shaders.
     explicit Renderer(Window& window);
-    // Begins reading or making the pictures a renderer makes in code (clouds, ripples, ground detail) on
-    // threads of their own, so that they are ready by the time one is made; for while the window opens.
-    // Needs the image cache's folder set (ImageCache::setFolder).
-    static void prefetchPictures();
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

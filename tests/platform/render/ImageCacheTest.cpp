@@ -3,7 +3,6 @@
 #include "platform/core/Log.hpp"
 #include "support/TempDir.hpp"
 
-#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -59,34 +58,6 @@ TEST_F(Cache, ADamagedFileIsMadeAgainAndReplaced) {
     EXPECT_EQ(Log::history().front().level, LogLevel::Warning);
     get();
     EXPECT_EQ(made, 2) << "the replacement reads back";
-}
-
-// A picture begun early (as while the window opens) is what get() returns, made once and kept; a
-// damaged file found early is reported where get() is, and made again.
-TEST_F(Cache, APrefetchedPictureIsTheOneGetReturns) {
-    std::atomic<int> early = 0;
-    const auto makeEarly = [&early] {
-        ++early;
-        return Image(2, 2, {7, 8, 9, 255});
-    };
-    ImageCache::prefetch("swatch", 1, makeEarly);
-    EXPECT_EQ(get().pixel(1, 1), glm::u8vec4(7, 8, 9, 255));
-    EXPECT_EQ(early, 1);
-    EXPECT_EQ(made, 0) << "not made twice";
-    ImageCache::prefetch("swatch", 1, makeEarly);
-    EXPECT_EQ(get().pixel(1, 1), glm::u8vec4(7, 8, 9, 255)) << "read from the kept file";
-    EXPECT_EQ(early, 1);
-    EXPECT_TRUE(Log::history().empty());
-
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "cache")) {
-        std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << "HBIMAGE1";
-    }
-    ImageCache::prefetch("swatch", 1, makeEarly);
-    EXPECT_TRUE(Log::history().empty()) << "the other thread reports nothing";
-    EXPECT_EQ(get().pixel(1, 1), glm::u8vec4(7, 8, 9, 255));
-    EXPECT_EQ(early, 2);
-    ASSERT_EQ(Log::history().size(), 1u);
-    EXPECT_EQ(Log::history().front().level, LogLevel::Warning);
 }
 
 // A picture file of that side, its first pixel the given colour.
