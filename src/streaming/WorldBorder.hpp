@@ -10,8 +10,9 @@ namespace hb {
 class GameObject;
 
 // The world's edge: a solid, unseen wall along every outer side of the loaded sections, built from
-// their terrains' extents. When a section streams in, the wall between it and its neighbours goes;
-// when it leaves, the wall comes back. A truck hitting it is stopped, not wrecked.
+// their terrains' extents, with a timber fence along its inner face to show it. When a section streams in,
+// the wall between it and its neighbours goes; when it leaves, the wall comes back. A truck hitting it is
+// stopped, not wrecked.
 class WorldBorder : public Behaviour {
     HB_BEHAVIOUR(WorldBorder, Behaviour)
 
@@ -29,7 +30,7 @@ private:
     void rebuild();
 
     bool outdated_ = true;
-    std::vector<Handle<GameObject>> walls_;
+    std::vector<Handle<GameObject>> built_; // the walls and their fences
 };
 
 } // namespace hb
