@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "streaming/AdditiveSceneManager.hpp"
 #include "streaming/TerrainSection.hpp"
 #include "vehicle/ImpactDamage.hpp"
@@ -98,6 +99,21 @@ bool wallAt(Vec3 point) {
     return false;
 }
 
+// Whether the fence that shows the edge runs within 3 m of the point.
+bool fenceNear(Vec3 point) {
+    for (MeshRenderer* renderer : findObjectsOfType<MeshRenderer>()) {
+        if (renderer->gameObject().name() != "Border Fence" || renderer->mesh() == nullptr) {
+            continue;
+        }
+        for (const MeshData::Vertex& v : renderer->mesh()->vertices) {
+            if (glm::distance(Vec2(v.position.x, v.position.z), Vec2(point.x, point.z)) < 3.0f) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // In free roam the town streams in east of the mountains: the side between them opens, and closes
 // again on the town's side when the mountains leave.
 TEST(WorldBorder, TheSideBetweenTwoLoadedSectionsOpensAndClosesWithThem) {
@@ -111,12 +127,16 @@ TEST(WorldBorder, TheSideBetweenTwoLoadedSectionsOpensAndClosesWithThem) {
     const Vec3 townWest(513.0f, 20.0f, 0.0f);
     EXPECT_TRUE(wallAt(mountainsWest)) << "the world's west end";
     EXPECT_FALSE(wallAt(mountainsEast) || wallAt(townWest)) << "between the mountains and the town";
+    EXPECT_TRUE(fenceNear(mountainsWest)) << "the edge shows";
+    EXPECT_FALSE(fenceNear(mountainsEast) || fenceNear(townWest)) << "no fence between the sections";
 
     AdditiveSceneManager::Instance()->Unload("Mountains");
     ASSERT_TRUE(session.framesUntil([] { return World::current().find("Rocks") == nullptr; }, 5.0));
     session.frames(2);
     EXPECT_TRUE(wallAt(townWest)) << "the town's west side, the mountains gone";
     EXPECT_FALSE(wallAt(mountainsWest)) << "no wall left where the mountains ended";
+    EXPECT_TRUE(fenceNear(townWest)) << "the fence follows the wall";
+    EXPECT_FALSE(fenceNear(mountainsWest)) << "and leaves with it";
 }
 
 } // namespace
