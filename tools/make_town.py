@@ -13,7 +13,7 @@ from make_world import RIVER_SIZE, bridge, river_objects, road_object
 from scene_json import comp, material, mesh, obj, ref, write_scene
 from world_layout import Layout
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_water_depth
-from world_ring_road import section_ways
+from world_ring_road import keep_under_decks, section_ways
 from world_roads import Way
 from world_terrain import CELL, HALF
 from world_town import ORIGIN, TownLayout, border_split
@@ -118,6 +118,7 @@ def main():
         (assets / folder).mkdir(parents=True, exist_ok=True)
     mountains = Layout()
     layout = TownLayout(mountains.ring_road)
+    keep_under_decks(layout.terrain, mountains.ring_bridges)
     write_heights(assets / "terrain/Town.r16", layout.terrain)
     write_ground(assets / "textures/terrain/Town.png", layout)
     write_water_depth(assets / "textures/water/Town-depth.png", layout.terrain, RIVER_CENTRE, RIVER_SIZE)

@@ -14,7 +14,7 @@ from pathlib import Path
 from scene_json import comp, material, mesh, obj, write_scene
 from world_layout import ROAD_SHOULDER, ROAD_WIDTH, Layout, river_z
 from world_pictures import HEIGHT_MIN, HEIGHT_RANGE, write_ground, write_heights, write_road, write_water_depth
-from world_ring_road import section_ways
+from world_ring_road import DECK_SINK, DECK_THICKNESS, DECK_WIDTH, section_ways
 from world_roads import Way
 from world_terrain import CELL, HALF, RIVER_BED, WATER_LEVEL
 from world_town import border_split
@@ -127,12 +127,12 @@ def bridge(index, start, end):
     yaw = math.degrees(math.atan2(bx - ax, bz - az))
     pitch = -math.degrees(math.atan2(by - ay, length))
     # The deck's top lies just under the road strip that runs over it.
-    middle = ((ax + bx) / 2, (ay + by) / 2 - 0.3, (az + bz) / 2)
-    deck_width = ROAD_WIDTH + 2.0
+    middle = ((ax + bx) / 2, (ay + by) / 2 - DECK_SINK - DECK_THICKNESS / 2, (az + bz) / 2)
+    deck_width = DECK_WIDTH
     children = [
         obj("Deck", layer="Asphalt", components=[
-            mesh("Box", (deck_width, 0.5, length), CONCRETE),
-            comp("BoxCollider", size=[deck_width, 0.5, length], friction=1.0)]),
+            mesh("Box", (deck_width, DECK_THICKNESS, length), CONCRETE),
+            comp("BoxCollider", size=[deck_width, DECK_THICKNESS, length], friction=1.0)]),
         obj("Left Rail", position=(-deck_width / 2 + 0.15, 0.8, 0), components=[
             mesh("Box", (0.3, 1.1, length), RAIL), comp("BoxCollider", size=[0.3, 1.1, length])]),
         obj("Right Rail", position=(deck_width / 2 - 0.15, 0.8, 0), components=[

@@ -5,7 +5,7 @@ import math
 import random
 
 from world_east_road import east_road
-from world_ring_road import bridge_spans, ring_road
+from world_ring_road import bridge_spans, keep_under_decks, ring_road
 from world_roads import Way, cut, pin_ends
 from world_terrain import (CELL, HALF, RIVER_BED, Terrain, chaikin, limit_grade, nearest_on_line, resample,
                            smooth_profile, smoothstep)
@@ -115,6 +115,7 @@ class Layout(Section):
         clear = RING_CLEARANCE
         self.trees = [t for t in self.trees if self.ring_road.nearest(t[0], t[2])[0] > clear]
         self.rocks = [r for r in self.rocks if self.ring_road.nearest(r[0], r[2])[0] > clear]
+        keep_under_decks(self.terrain, self.bridges + self.ring_bridges)
 
     def _road_profile(self, points):
         ground = [self.terrain.height(x, z) for x, z in points]

@@ -17,6 +17,9 @@ DROP = 0.12
 SPACING = 4.0
 BRIDGE_DECK = 4.5      # m over the water at 0
 BRIDGED = 24.0         # m from the river's middle line within which the road rides on a deck
+DECK_WIDTH = 11.0      # m across every bridge deck: the road and a walkway each side
+DECK_THICKNESS = 0.5
+DECK_SINK = 0.05       # m a deck's top lies under the road strip that runs over it
 # Its ends stop this far short of the middle of the road they join: near enough for the autopilot's
 # road graph to join them, and clear of the wheels of a truck driving along that road.
 JOIN = 2.9
@@ -47,6 +50,33 @@ def bridge_spans(points, heights, over_river):
         else:
             i += 1
     return spans
+
+
+def keep_under_decks(terrain, spans, clearance=0.05):
+    """Lowers the ground under each deck of `spans` to `clearance` under the deck's top, so that no
+    bank or end of the roads' cut shows through it. A cell round the deck is kept down too, as the
+    ground between samples reaches that far; beyond the deck's ends only where it would stand over the
+    deck's top carried on, so the road's own ground there stays as it was."""
+    n = terrain.samples
+    for span in spans:
+        (ax, ay, az), (bx, by, bz) = span["from"], span["to"]
+        length = math.hypot(bx - ax, bz - az)
+        ux, uz = (bx - ax) / length, (bz - az) / length
+        reach = DECK_WIDTH / 2 + CELL
+        c0 = max(0, int(math.floor((min(ax, bx) - reach - terrain.x0) / CELL)))
+        c1 = min(n - 1, int(math.ceil((max(ax, bx) + reach - terrain.x0) / CELL)))
+        r0 = max(0, int(math.floor((min(az, bz) - reach - terrain.z0) / CELL)))
+        r1 = min(n - 1, int(math.ceil((max(az, bz) + reach - terrain.z0) / CELL)))
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1):
+                x, z = terrain.position(c, r)
+                along = (x - ax) * ux + (z - az) * uz
+                across = abs((z - az) * ux - (x - ax) * uz)
+                if across > reach or not -CELL <= along <= length + CELL:
+                    continue
+                top = ay + (by - ay) * along / length - DECK_SINK
+                k = terrain.index(c, r)
+                terrain.heights[k] = min(terrain.heights[k], top - clearance)
 
 
 def beside(line, wanted, toward):
