@@ -55,7 +55,10 @@ void RearViewMirror::placeBeside(const CameraView& eye, float aspect) {
         return;
     }
     const float pitch = glm::degrees(std::asin(at.y / distance));
-    const float side = at.x < 0.0f ? -1.0f : 1.0f;
+    if (side_ == 0.0f) { // from where the data put it, as a glass turned far in may cross the middle
+        side_ = at.x < 0.0f ? -1.0f : 1.0f;
+    }
+    const float side = side_;
     const Transform* parent = transform().parent();
     const Mat4 base = parent != nullptr ? parent->renderMatrix() : Mat4(1.0f);
     const float inset = sideInset / aspect;

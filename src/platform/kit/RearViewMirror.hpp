@@ -33,6 +33,8 @@ public:
 private:
     void placeBeside(const CameraView& eye, float aspect);
     void show(bool live);
+
+    float side_ = 0.0f; // -1 left of the view, 1 right, 0 until placed
 };
 
 } // namespace hb
