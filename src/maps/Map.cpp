@@ -6,6 +6,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "player/PlayerModel.hpp"
 #include "streaming/RoadGraph.hpp"
 
@@ -43,6 +44,7 @@ void Map::start() {
 void Map::update() {
     showOnlyWhileDriving();
     setArrowPosition();
+    keepArrowInView();
     markDestination();
     markRoute();
 }
@@ -76,6 +78,26 @@ void Map::setArrowPosition() {
     if (Arrow) {
         Arrow->transform().setLocalPosition({posX_, posY_, 0.0f});
     }
+}
+
+void Map::keepArrowInView() {
+    const ui::ScrollRect* view = scrollRect_.get();
+    const ui::RectTransform* window = view != nullptr ? view->viewRect() : nullptr;
+    if (window == nullptr || !Arrow) {
+        return;
+    }
+    const ui::Rect shown = window->worldBounds();
+    const Vec2 margin = shown.size() * edgeShare;
+    const ui::Rect inner = ui::Rect::fromMinMax(shown.min() + margin, shown.max() - margin);
+    const bool inside = inner.contains(Vec2(Arrow->transform().position()));
+    // Only a truck driving out brings the view round it: one the player scrolled away stays away, and
+    // at the picture's end, where the view cannot follow, nothing is done frame after frame.
+    const bool scrolledByThePlayer = view->normalizedPosition() != lastViewPosition_;
+    if (!inside && arrowWasInside_ && !scrolledByThePlayer) {
+        updateScrollView();
+    }
+    arrowWasInside_ = inner.contains(Vec2(Arrow->transform().position()));
+    lastViewPosition_ = view->normalizedPosition();
 }
 
 void Map::setDirection(Vec3 direction) {

@@ -10,8 +10,9 @@
 namespace hb {
 
 // The mini-map: a scrollable map picture with the truck's arrow on it, moved every frame to the truck's
-// place and turned to its heading; centred on the arrow when shown. In a driving scene it follows the
-// live truck, elsewhere the pose saved from the last free-roam drive. It also marks the running job's
+// place and turned to its heading; centred on the arrow when shown, and again when the truck drives the
+// arrow near the window's edge (in between, the player may scroll it freely). In a driving scene it follows
+// the live truck, elsewhere the pose saved from the last free-roam drive. It also marks the running job's
 // destination.
 class Map : public Behaviour {
     HB_BEHAVIOUR(Map, Behaviour)
@@ -35,6 +36,8 @@ public:
     HB_FIELD(Handle<GameObject>, routeDots, {});
     static constexpr float routeDotSpacing = 30.0f; // m
     static constexpr float routeRefreshSeconds = 1.0f;
+    // The share of the window's width and height, at each side, where an arrow brings the view round it.
+    static constexpr float edgeShare = 0.15f;
 
     Vec2 worldToMap(Vec3 world) const {
         return {(world.x - pictureCentre.x) / metresPerUnitX, (world.z - pictureCentre.y) / metresPerUnitY};
@@ -57,6 +60,7 @@ public:
 
 private:
     void showOnlyWhileDriving();
+    void keepArrowInView();
     void markDestination();
     void markRoute();
 
@@ -64,6 +68,8 @@ private:
     float posY_ = 0.0f;
     Handle<ui::ScrollRect> scrollRect_;
     Vec3 lastPosition_{0.0f};
+    bool arrowWasInside_ = false;
+    Vec2 lastViewPosition_{-1.0f};
     float routeAge_ = routeRefreshSeconds;
 };
 

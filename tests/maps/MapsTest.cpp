@@ -3,6 +3,7 @@
 #include "maps/WorldMap.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScrollRect.hpp"
 #include "player/PlayerModel.hpp"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,51 @@ TEST_F(Maps, WithNoSavedPoseTheMiniMapSitsAtThePicturesCentre) {
     run.world.frame(0.02f);
     EXPECT_EQ(arrow.transform().localPosition(), Vec3(0.0f))
         << "the default (0, 50, 0) counts only in x and z";
+}
+
+TEST_F(Maps, TheMiniMapComesRoundTheArrowWhenTheTruckDrivesItToTheEdge) {
+    // A 100 x 100 window over a 1000 x 1000 picture, one map unit per pixel: the picture scrolls 900.
+    ui::RectTransform& window = rect("Scroll", nullptr, {100, 100}, {0, 0}, {0, 0});
+    ui::RectTransform& picture = rect("Picture", &window, {1000, 1000}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    ui::RectTransform& arrow = rect("Arrow", &picture, {10, 10}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    auto& view = window.gameObject().addComponent<ui::ScrollRect>();
+    view.content = &picture;
+    view.inertia = false;
+    PlayerModel::instance().setLastPosition(Vec3(0.0f));
+    GameObject& holder = GameObject::createUnattached("MiniMap");
+    Map& map = holder.addComponent<Map>();
+    map.scroll = &window.gameObject();
+    map.Arrow = &arrow.gameObject();
+    map.scrollRange = {900, 900};
+    run.world.attach(holder, *run.world.activeScene());
+    run.world.frame(0.02f);
+    run.world.frame(0.02f);
+    const auto moveTruck = [&](float mapX) {
+        PlayerModel::instance().setLastPosition(Vec3(mapX * Map::metresPerUnitX, 0, 0));
+        run.world.frame(0.02f);
+    };
+    EXPECT_NEAR(view.normalizedPosition().x, 0.5f, 1e-3f);
+
+    moveTruck(20);
+    EXPECT_NEAR(view.normalizedPosition().x, 0.5f, 1e-3f) << "well inside the window: the view stays";
+
+    moveTruck(45);
+    EXPECT_NEAR(view.normalizedPosition().x, 45.0f / 900.0f + 0.5f, 1e-3f) << "near the edge: centred again";
+
+    view.setNormalizedPosition({0.9f, 0.5f});
+    run.world.frame(0.02f);
+    moveTruck(50);
+    EXPECT_NEAR(view.normalizedPosition().x, 0.9f, 1e-3f) << "scrolled away by the player: left there";
+
+    moveTruck(600);
+    view.setNormalizedPosition({0.5f, 0.5f});
+    run.world.frame(0.02f);
+    moveTruck(5);
+    moveTruck(0);
+    moveTruck(500);
+    EXPECT_NEAR(view.normalizedPosition().x, 1.0f, 1e-3f) << "past the picture's end: as far as it goes";
+    moveTruck(510);
+    EXPECT_NEAR(view.normalizedPosition().x, 1.0f, 1e-3f);
 }
 
 TEST_F(Maps, TheWorldMapSlidesThePictureAndKeepsTheMarkerInTheWindow) {

@@ -37,6 +37,8 @@ public:
     void setVerticalNormalizedPosition(float y);
     Vec2 velocity() const { return velocity_; }
     void stopMovement() { velocity_ = Vec2(0.0f); }
+    // The rectangle the content is seen through: the viewport, or this object's own when none is set.
+    RectTransform* viewRect() const;
 
     void onBeginDrag(PointerEvent& event) override;
     void onDrag(PointerEvent& event) override;
@@ -44,7 +46,6 @@ public:
     void lateUpdate() override;
 
 private:
-    RectTransform* viewRect() const;
     // Moves the content by an offset in the viewport's units, kept within range on the axes that
     // scroll; returns the part applied.
     Vec2 moveContent(Vec2 offset);
