@@ -57,7 +57,7 @@ std::size_t AudioDevice::sourcesInUse() const {
 
 std::optional<float> AudioDevice::takeOutputPeak() {
     SilentMixer* mixer = context_ ? context_->silentMixer() : nullptr;
-    return mixer != nullptr ? std::optional<float>(mixer->takePeak()) : std::nullopt;
+    return mixer != nullptr ? mixer->takePeak() : std::nullopt;
 }
 
 } // namespace hb

@@ -41,7 +41,7 @@ public:
     // Sources held by voices and their one-shots right now.
     std::size_t sourcesInUse() const;
     // Silent output only: how loud the mix was since the last call, 0..1 (see SilentMixer); empty
-    // on speakers, whose mix the device never sees.
+    // when nothing was mixed since, and on speakers, whose mix the device never sees.
     std::optional<float> takeOutputPeak();
 
     AudioListener& listener() { return listener_; }

@@ -21,15 +21,20 @@ protected:
         SoundVolumes::set(SoundGroup::Effects, 1.0f);
     }
 
-    // The quietest of a few stretches, after one in which the mixer fades gain changes in (a busy
-    // machine may also hold the mixer's thread back for a while).
+    // The quietest of three stretches that were mixed, after one in which the mixer fades gain changes
+    // in. A busy machine may hold the mixer's thread back: a stretch with nothing mixed does not count.
     float loudness() {
         float quietest = 2.0f;
-        for (int stretch = 0; stretch < 4; ++stretch) {
+        int mixed = 0;
+        device.takeOutputPeak();
+        for (int stretch = 0; stretch < 200 && mixed < 4; ++stretch) {
             std::this_thread::sleep_for(40ms);
-            const float peak = device.takeOutputPeak().value_or(-1.0f);
-            quietest = stretch == 0 ? quietest : std::min(quietest, peak);
+            if (const std::optional<float> peak = device.takeOutputPeak()) {
+                quietest = mixed == 0 ? quietest : std::min(quietest, *peak);
+                ++mixed;
+            }
         }
+        EXPECT_EQ(mixed, 4) << "the mixer never ran";
         return quietest;
     }
 

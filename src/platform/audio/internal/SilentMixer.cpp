@@ -43,12 +43,16 @@ void SilentMixer::run(std::stop_token stop) {
             float seen = peak_.load(std::memory_order_relaxed);
             while (loudest > seen && !peak_.compare_exchange_weak(seen, loudest, std::memory_order_relaxed)) {
             }
+            mixedSinceTaken_.store(true, std::memory_order_release);
         }
         std::this_thread::sleep_for(pollInterval);
     }
 }
 
-float SilentMixer::takePeak() {
+std::optional<float> SilentMixer::takePeak() {
+    if (!mixedSinceTaken_.exchange(false, std::memory_order_acquire)) {
+        return std::nullopt;
+    }
     return peak_.exchange(0.0f, std::memory_order_relaxed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <AL/alc.h>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace hb {
@@ -18,14 +19,16 @@ public:
     SilentMixer(const SilentMixer&) = delete;
     SilentMixer& operator=(const SilentMixer&) = delete;
 
-    // The largest magnitude of the samples mixed since the last call, 0 (silence) .. 1 (full scale).
-    float takePeak();
+    // The largest magnitude of the samples mixed since the last call, 0 (silence) .. 1 (full scale);
+    // empty when nothing was mixed since (a busy machine can hold the mixer's thread back).
+    std::optional<float> takePeak();
 
 private:
     void run(std::stop_token stop);
 
     ALCdevice* device_;
     std::atomic<float> peak_{0.0f};
+    std::atomic<bool> mixedSinceTaken_{false};
     std::jthread thread_;
 };
 
