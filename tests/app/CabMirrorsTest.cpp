@@ -29,7 +29,7 @@ TEST(CabMirrors, TheGlassesStayClearOfTheHudButtonsFromFourByThreeToUltraWide) {
     truck.getComponentsInChildren<RearViewMirror>(mirrors);
     ASSERT_EQ(mirrors.size(), 2u) << "the cab view is on";
     // What the HUD shows at the edges: its buttons, the held controls (CAM, LIGHTS, RESET, the pedals...)
-    // the boxes along the top and the mini-map.
+    // the boxes and the hint line along the top and the mini-map.
     GameObject& hud = *GameMenuManager::FindPanel("MainUI");
     std::vector<const GameObject*> buttons;
     std::vector<ui::Button*> plain;
@@ -42,7 +42,7 @@ TEST(CabMirrors, TheGlassesStayClearOfTheHudButtonsFromFourByThreeToUltraWide) {
     for (const UI_Item* item : held) {
         buttons.push_back(&item->gameObject());
     }
-    for (const char* box : {"Gauges", "CheckpointPopup"}) {
+    for (const char* box : {"Gauges", "CheckpointPopup", "LevelHint"}) {
         buttons.push_back(&TransformExtensions::FindRecursively(hud.transform(), box)->gameObject());
     }
     GameObject* miniMap = World::current().find("MiniMap");
