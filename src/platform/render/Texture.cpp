@@ -13,6 +13,20 @@ namespace {
 // Forced filtering lifts every texture to at least this level.
 constexpr float kForcedAnisotropy = 8.0f;
 
+// Making or writing a texture binds it to the active unit, which may hold what a draw in progress
+// samples (a texture loaded on its first draw would take the shadow map's place); the unit gets its
+// texture back afterwards.
+class UnitKept {
+public:
+    UnitKept() { glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound_); }
+    ~UnitKept() { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound_)); }
+    UnitKept(const UnitKept&) = delete;
+    UnitKept& operator=(const UnitKept&) = delete;
+
+private:
+    GLint bound_ = 0;
+};
+
 } // namespace
 
 Texture::Texture(const Image& image, const Settings& settings)
@@ -27,6 +41,7 @@ Texture::Texture(const Image& image, const Settings& settings)
     width_ = upload.width();
     height_ = upload.height();
 
+    const UnitKept unit;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -52,6 +67,7 @@ Texture::Texture(glm::ivec2 size, const Settings& settings)
     : width_(size.x)
     , height_(size.y)
     , settings_(settings) {
+    const UnitKept unit;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -68,6 +84,7 @@ Texture::Texture(int width, int height, const std::vector<float>& values)
     , height_(height) {
     settings_.wrap = Wrap::Clamp;
     settings_.mipmaps = false;
+    const UnitKept unit;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -85,6 +102,7 @@ Texture::~Texture() {
 void Texture::write(glm::ivec2 at, const Image& image) {
     Image upload = image;
     upload.flipRows();
+    const UnitKept unit;
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, upload.width(), upload.height(), GL_RGBA, GL_UNSIGNED_BYTE,

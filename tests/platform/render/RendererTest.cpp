@@ -1,6 +1,8 @@
 #include "OffscreenRendering.hpp"
+#include "platform/render/AssetFolder.hpp"
 #include "platform/render/QualitySettings.hpp"
 #include "platform/render/Texture.hpp"
+#include "support/TempDir.hpp"
 
 #include <cmath>
 
@@ -261,6 +263,33 @@ TEST_F(Renderer_, SunShadowsDarkenTheGroundBehindACaster) {
     EXPECT_NEAR(brightness(with.pixel(open.x, open.y)), brightness(without.pixel(open.x, open.y)), 2.0f)
         << "lit ground does not shadow itself";
     EXPECT_GT(renderer->stats().drawCalls, 3) << "the shadow pass draws too";
+}
+
+// The ground's picture is read from the asset folder on its first draw, after the shadow map has been
+// bound for the frame: the first frame already shows the shadow.
+TEST_F(Renderer_, ATextureLoadedOnItsFirstDrawLeavesTheShadowMapInPlace) {
+    const TempDir folder;
+    ASSERT_TRUE(Image(4, 4, {255, 255, 255, 255}).savePng((folder.path() / "ground.png").string()));
+    const std::filesystem::path assets = AssetFolder::path();
+    AssetFolder::set(folder.path());
+    RenderFrame frame;
+    frame.camera = lookingDown({4, 12, 0});
+    frame.sun.direction = glm::normalize(glm::vec3(1, -1, 0));
+    Material& ground = material({0.8f, 0.8f, 0.8f, 1.0f});
+    ground.texturePath = "ground.png";
+    frame.items.push_back({&mesh(MeshBuilder::plane({40, 40})), &ground});
+    frame.items.push_back(
+        {&mesh(MeshBuilder::box(glm::vec3(1.0f))), &material(glm::vec4(1.0f)), placed({0, 2, 0})});
+    RenderQuality quality;
+    quality.shadows = true;
+    quality.shadowMapSize = 512;
+    renderer->setQuality(quality);
+
+    const Image first = draw(frame);
+    AssetFolder::set(assets);
+    const glm::ivec2 shaded = pixelOf(frame.camera, {2, 0, 0});
+    const glm::ivec2 open = pixelOf(frame.camera, {6, 0, 2});
+    EXPECT_LT(brightness(first.pixel(shaded.x, shaded.y)), brightness(first.pixel(open.x, open.y)) - 40.0f);
 }
 
 // Counts pixels that are neither background nor surface: only antialiased edges make those.
