@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 namespace hb {
 
@@ -18,10 +20,26 @@ Transform* mainCameraTransform() {
     return camera ? &camera->transform() : nullptr;
 }
 
+namespace {
+
+// Beams of one size share their mesh, so that the renderer draws all of them in one batch.
+std::shared_ptr<const MeshData> sharedBladeMesh(float length, float topRadius, float bottomRadius) {
+    static std::map<std::tuple<float, float, float>, std::weak_ptr<const MeshData>> made;
+    std::weak_ptr<const MeshData>& entry = made[{length, topRadius, bottomRadius}];
+    std::shared_ptr<const MeshData> mesh = entry.lock();
+    if (!mesh) {
+        mesh = std::make_shared<MeshData>(LightShaft::bladeMesh(length, topRadius, bottomRadius));
+        entry = mesh;
+    }
+    return mesh;
+}
+
+} // namespace
+
 void LightShaft::awake() {
     renderer_ = getComponent<MeshRenderer>();
     if (renderer_) {
-        renderer_->setMesh(std::make_shared<MeshData>(bladeMesh(length, topRadius, bottomRadius)));
+        renderer_->setMesh(sharedBladeMesh(length, topRadius, bottomRadius));
     }
 }
 

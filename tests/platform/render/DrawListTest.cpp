@@ -81,5 +81,45 @@ TEST_F(Lists, SeeThroughItemsGoFarthestFirstJoiningOnlyNeighbours) {
     EXPECT_EQ(list.batches()[2].count, 1);
 }
 
+// Light beams add up in any order: copies of one beam between two blended panes draw in one batch,
+// however the other items interleave with them by depth; a pane still keeps the beams on its sides apart.
+TEST_F(Lists, AdditiveCopiesBetweenBlendedItemsDrawTogether) {
+    const Mesh& beam = mesh(MeshBuilder::box({0.5f, 4, 0.5f}));
+    const Mesh& halo = mesh(MeshBuilder::sphere(0.5f));
+    const Mesh& pane = mesh(MeshBuilder::box({2, 2, 0.1f}));
+    Material& light = glowing({1, 0.9f, 0.6f}, 0.6f);
+    light.blend = Material::Blend::Additive;
+    Material& glass = material({1, 1, 1, 0.5f});
+    glass.blend = Material::Blend::Alpha;
+    const std::vector<DrawItem> items = {
+        {&beam, &light, placed({0, 0, 10})}, {&beam, &light, placed({0, 0, 40})},
+        {&pane, &glass, placed({0, 0, 25})}, {&halo, &light, placed({0, 0, 35})},
+        {&beam, &light, placed({0, 0, 30})}, {&beam, &light, placed({0, 0, 20})}};
+    std::vector<const DrawItem*> pointers;
+    for (const DrawItem& item : items) {
+        pointers.push_back(&item);
+    }
+    std::vector<DrawInstance> instances(2); // another list's, left alone
+    DrawList list;
+    list.build(pointers, {0, 0, 0}, {0, 0, 1}, DrawList::Order::FarFirst, instances);
+    struct Expected {
+        const Mesh* mesh;
+        std::vector<float> depths;
+    };
+    const std::vector<Expected> expected = {
+        {&beam, {40, 30}}, {&halo, {35}}, {&pane, {25}}, {&beam, {20, 10}}};
+    ASSERT_EQ(list.batches().size(), expected.size());
+    ASSERT_EQ(instances.size(), 8u);
+    for (std::size_t b = 0; b < expected.size(); ++b) {
+        const DrawList::Batch& batch = list.batches()[b];
+        EXPECT_EQ(batch.mesh, expected[b].mesh) << "batch " << b;
+        std::vector<float> depths;
+        for (int i = 0; i < batch.count; ++i) {
+            depths.push_back(instances[batch.first + static_cast<std::size_t>(i)].model[3].z);
+        }
+        EXPECT_EQ(depths, expected[b].depths) << "batch " << b;
+    }
+}
+
 } // namespace
 } // namespace hb

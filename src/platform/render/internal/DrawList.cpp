@@ -1,5 +1,6 @@
 #include "platform/render/internal/DrawList.hpp"
 
+#include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/TerrainPiece.hpp"
 
@@ -78,13 +79,42 @@ void DrawList::buildNearFirst(std::vector<DrawInstance>& instances) {
 void DrawList::buildFarFirst(std::vector<DrawInstance>& instances) {
     std::stable_sort(sorted_.begin(), sorted_.end(),
                      [](const Sorted& a, const Sorted& b) { return a.distance > b.distance; });
+    // Added light sums up in any order, so between two blended batches the additive copies of one mesh
+    // and material join one batch, however far apart; blended items join only their neighbours.
+    batchOf_.clear();
+    std::size_t afterBlended = 0; // the first batch past the last blended one
     for (std::size_t i = 0; i < sorted_.size(); ++i) {
         const DrawItem& item = *sorted_[i].item;
-        if (i == 0 || !sameBatch(*sorted_[i - 1].item, item)) {
-            batches_.push_back({item.mesh, item.material, instances.size(), 0, item.piece});
+        std::size_t batch = batches_.size();
+        if (item.material->blend == Material::Blend::Additive) {
+            for (std::size_t other = afterBlended; other < batches_.size(); ++other) {
+                if (batches_[other].mesh == item.mesh && batches_[other].material == item.material) {
+                    batch = other;
+                    break;
+                }
+            }
+        } else if (i > 0 && sameBatch(*sorted_[i - 1].item, item)) {
+            batch = batches_.size() - 1;
         }
-        instances.push_back(DrawInstance::of(item));
-        ++batches_.back().count;
+        if (batch == batches_.size()) {
+            batches_.push_back({item.mesh, item.material, 0, 0, item.piece});
+            if (item.material->blend != Material::Blend::Additive) {
+                afterBlended = batches_.size();
+            }
+        }
+        ++batches_[batch].count;
+        batchOf_.push_back(batch);
+    }
+    std::size_t next = instances.size();
+    for (Batch& batch : batches_) {
+        batch.first = next;
+        next += static_cast<std::size_t>(batch.count);
+    }
+    filled_.assign(batches_.size(), 0);
+    instances.resize(next);
+    for (std::size_t i = 0; i < sorted_.size(); ++i) {
+        const std::size_t batch = batchOf_[i];
+        instances[batches_[batch].first + filled_[batch]++] = DrawInstance::of(*sorted_[i].item);
     }
 }
 

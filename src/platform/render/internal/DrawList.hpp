@@ -26,7 +26,8 @@ public:
     };
 
     // Replaces the batches by those of `items` (each with a mesh and a material); their instance
-    // records are appended to `instances`. Far-first batches join only neighbours in that order.
+    // records are appended to `instances`. Far-first batches join only neighbours in that order, but
+    // additive ones join every copy of their mesh and material up to the next blended item.
     void build(std::span<const DrawItem* const> items, const glm::vec3& eye, const glm::vec3& forward,
                Order order, std::vector<DrawInstance>& instances);
     const std::vector<Batch>& batches() const { return batches_; }
@@ -44,6 +45,8 @@ private:
     std::vector<Batch> runs_;
     std::vector<std::pair<float, std::size_t>> nearest_; // of each run: distance and index of its first
     void buildFarFirst(std::vector<DrawInstance>& instances);
+    std::vector<std::size_t> batchOf_; // of each sorted item, far first
+    std::vector<std::size_t> filled_;  // of each batch, copies written so far
 
     std::vector<Sorted> sorted_; // kept between frames, as the batches
     std::vector<Batch> batches_;
