@@ -2,9 +2,10 @@
 // the process's start to its end: game seconds per wall second, with the run report's figures (frame
 // time median and 99th percentile, the physics step against the simulation library's own share of it,
 // heap allocations per steady frame) and its result (stars, level clock), so that a run shows speed and
-// outcome together. Then start-up: level 0 to the end of its first frame, headless and windowed (on
-// the offscreen video driver), the windowed one on a first and on a later start. Last, the menu's
-// garage hall with its parked vehicles: the draw calls and the frame time of the home page and garage.
+// outcome together. Then every level drawn in a window: its draw calls per frame. Then start-up: level 0 to
+// the end of its first frame, headless and windowed (on the offscreen video driver), the windowed one on a
+// first and on a later start. Last, the menu's garage hall with its parked vehicles: the draw calls and the
+// frame time of the home page and garage.
 //
 // The data folders go to /dev/shm where it exists: a fresh store's first writes wait on the disk, and
 // that is the machine's time, not the game's.
@@ -132,6 +133,31 @@ void BM_LevelByTheAutopilot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelByTheAutopilot)
+    ->DenseRange(0, levelCount() - 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Every catalogue level drawn in a 1280x720 window (on the offscreen video driver) for 20 s of game
+// time while the autopilot drives: draw calls per frame (mean and most in one frame) and frame time.
+void BM_LevelDrawn(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const DataFolder data;
+        const Run run = play({"--windowed", "--size", "1280x720", "--level", std::to_string(level),
+                              "--autopilot", "--max-seconds", "20"},
+                             data.path());
+        state.SetIterationTime(run.wallSeconds);
+        if (run.exitCode != 0 || !run.report.is_object()) {
+            state.SkipWithError("the run failed or wrote no report");
+            return;
+        }
+        state.counters["draw_calls"] = number(run.report, "drawCallsPerFrame");
+        state.counters["draw_calls_most"] = number(run.report, "drawCallsMost");
+        state.counters["frame_median_ms"] = number(run.report, "frameTimeMedianMs");
+    }
+}
+BENCHMARK(BM_LevelDrawn)
     ->DenseRange(0, levelCount() - 1)
     ->Iterations(1)
     ->UseManualTime()

@@ -2,6 +2,8 @@
 
 #include "app/AllocationCounter.hpp"
 
+#include <algorithm>
+
 namespace hb::app {
 
 void FrameStatistics::add(double seconds, std::optional<int> drawCalls, std::uint64_t allocations,
@@ -10,6 +12,7 @@ void FrameStatistics::add(double seconds, std::optional<int> drawCalls, std::uin
     if (drawCalls) {
         drawCalls_ += static_cast<std::uint64_t>(*drawCalls);
         ++drawnFrames_;
+        mostDrawCalls_ = std::max(mostDrawCalls_, *drawCalls);
     }
     if (steady) {
         steadyAllocations_ += allocations;

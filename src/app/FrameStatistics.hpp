@@ -15,7 +15,8 @@ public:
     void add(double seconds, std::optional<int> drawCalls, std::uint64_t allocations, bool steady);
 
     const DurationHistogram& frameTimes() const { return frameTimes_; }
-    double drawCallsPerFrame() const; // over the frames drawn
+    double drawCallsPerFrame() const;                    // over the frames drawn
+    int mostDrawCalls() const { return mostDrawCalls_; } // in one frame
     // Over the steady frames; none where allocations are not counted.
     std::optional<double> allocationsPerFrame() const;
     std::uint64_t steadyFrames() const { return steadyFrames_; }
@@ -24,6 +25,7 @@ private:
     DurationHistogram frameTimes_;
     std::uint64_t drawCalls_ = 0;
     std::uint64_t drawnFrames_ = 0;
+    int mostDrawCalls_ = 0;
     std::uint64_t steadyAllocations_ = 0;
     std::uint64_t steadyFrames_ = 0;
 };

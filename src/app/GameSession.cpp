@@ -415,6 +415,7 @@ RunReport GameSession::report(double realTime) const {
     summary.performance.physicsStepMedianMs = physicsTimer_.stepTimes().quantile(0.5) * ms;
     summary.performance.simulationStepMedianMs = physicsTimer_.simulationTimes().quantile(0.5) * ms;
     summary.performance.drawCallsPerFrame = frameStats_.drawCallsPerFrame();
+    summary.performance.mostDrawCalls = frameStats_.mostDrawCalls();
     summary.performance.allocationsPerFrame = frameStats_.allocationsPerFrame();
     summary.performance.steadyFrames = frameStats_.steadyFrames();
     return summary;

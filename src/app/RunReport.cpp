@@ -35,6 +35,7 @@ nlohmann::json RunReport::toJson() const {
         {"physicsStepMedianMs", performance.physicsStepMedianMs},
         {"simulationStepMedianMs", performance.simulationStepMedianMs},
         {"drawCallsPerFrame", performance.drawCallsPerFrame},
+        {"drawCallsMost", performance.mostDrawCalls},
         {"allocationsPerFrame", nullptr},
         {"steadyFrames", performance.steadyFrames},
     };

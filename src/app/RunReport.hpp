@@ -49,6 +49,7 @@ struct RunReport {
         double physicsStepMedianMs = 0.0;
         double simulationStepMedianMs = 0.0;       // the simulation library's own share of the physics step
         double drawCallsPerFrame = 0.0;            // over the frames that drew a picture
+        int mostDrawCalls = 0;                     // in one frame
         std::optional<double> allocationsPerFrame; // over the steady frames; none where not counted
         std::uint64_t steadyFrames = 0;            // after start-up, before the level ended
     };
