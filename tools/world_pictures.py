@@ -184,7 +184,7 @@ def write_road(path, width, shoulder, length):
     """The road's surface across its whole section, shoulders included (u 0 .. 1), over `length`
     metres along it (v 0 .. 1, the top row at the far end)."""
     rng = random.Random(3)
-    across, along = 128, 96
+    across, along = 128, 128
     total = width + 2 * shoulder
     rows = []
     for y in range(along):

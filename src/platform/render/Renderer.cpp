@@ -38,6 +38,10 @@ constexpr int kGroundDetailSize = 512;
 constexpr int kCloudVersion = 1;
 constexpr int kRippleVersion = 1;
 constexpr int kGroundDetailVersion = 1;
+// The plain pictures that stand in for a missing texture have the shape of the materials' own (sides
+// powers of two, more than one mipmap level): a software rasteriser builds a shader variant for each
+// shape of texture it samples.
+constexpr int kPlainSide = 2;
 
 Texture::Settings clamped() {
     Texture::Settings settings;
@@ -56,7 +60,7 @@ Texture::Settings tiled(int anisotropyLevel) {
 struct Renderer::Impl {
     explicit Impl(Window& target)
         : window(target)
-        , white(Image(1, 1, {255, 255, 255, 255}))
+        , white(Image(kPlainSide, kPlainSide, {255, 255, 255, 255}))
         , sprite(TextureGenerator::softDisc(kSpriteSize), clamped())
         , clouds(
               ImageCache::get("clouds", kCloudVersion, [] { return TextureGenerator::clouds(kCloudSize); }),
@@ -67,7 +71,7 @@ struct Renderer::Impl {
         , groundDetail(ImageCache::get("ground-detail", kGroundDetailVersion,
                                        [] { return TextureGenerator::groundDetail(kGroundDetailSize); }),
                        tiled(4))
-        , plainGround(Image(1, 1, {255, 255, 255, 0}))
+        , plainGround(Image(kPlainSide, kPlainSide, {255, 255, 255, 0}))
         , lit(white)
         , terrain(groundDetail, plainGround)
         , water(ripples, white)
