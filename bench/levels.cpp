@@ -42,7 +42,8 @@ std::filesystem::path scratchFolder() {
     const std::filesystem::path shm = "/dev/shm";
     const std::filesystem::path base =
         std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
-    return base / ("haulbound-bench-" + std::to_string(::getpid()));
+    static int made = 0; // a run may hold more than one at a time
+    return base / ("haulbound-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
 }
 
 struct Run {
@@ -165,24 +166,57 @@ BENCHMARK(BM_LevelDrawn)
 
 // From the process's start to the end of level 0's first frame (and the process's own end): headless,
 // then windowed on a first start (an empty data folder) and on a later start (the folder the first
-// start left, with what it keeps for later starts).
+// start left, with what it keeps for later starts). Each with the GL driver's own shader cache (kept
+// outside the data folder, in the home folder) empty, as on a brand-new machine, and warm: the software
+// rasteriser compiles a variant of a shader for each combination of state it meets on first use.
 enum class StartUp { Headless, FirstStart, LaterStart };
+enum class DriverCache { Empty, Warm };
+
+// Points the GL driver's shader cache at a folder of its own while it lives.
+class DriverCacheFolder {
+public:
+    explicit DriverCacheFolder(const std::filesystem::path& folder) {
+        ::setenv(kVariable, folder.c_str(), 1);
+    }
+    ~DriverCacheFolder() { ::unsetenv(kVariable); }
+    DriverCacheFolder(const DriverCacheFolder&) = delete;
+    DriverCacheFolder& operator=(const DriverCacheFolder&) = delete;
+
+private:
+    static constexpr const char* kVariable = "MESA_SHADER_CACHE_DIR";
+};
 
 void BM_StartUpToTheFirstFrame(benchmark::State& state) {
     const auto kind = static_cast<StartUp>(state.range(0));
+    const auto cache = static_cast<DriverCache>(state.range(1));
     std::vector<std::string> arguments = {"--level", "0", "--max-seconds", "0.025"};
     if (kind == StartUp::Headless) {
         arguments.insert(arguments.begin(), "--headless");
     }
-    state.SetLabel(kind == StartUp::Headless     ? "headless"
-                   : kind == StartUp::FirstStart ? "windowed, offscreen, first start"
-                                                 : "windowed, offscreen, later start");
+    state.SetLabel(std::string(kind == StartUp::Headless     ? "headless"
+                               : kind == StartUp::FirstStart ? "windowed, offscreen, first start"
+                                                             : "windowed, offscreen, later start") +
+                   (cache == DriverCache::Empty ? ", driver cache empty" : ", driver cache warm"));
     for (auto _ : state) {
         const DataFolder data;
-        if (kind == StartUp::LaterStart && play(arguments, data.path()).exitCode != 0) {
-            state.SkipWithError("the first start failed");
-            return;
+        const DataFolder drivers;
+        const std::filesystem::path measured = drivers.path() / "measured";
+        if (cache == DriverCache::Warm) {
+            const DriverCacheFolder warming(measured);
+            const DataFolder elsewhere;
+            if (play(arguments, elsewhere.path()).exitCode != 0) {
+                state.SkipWithError("the warming start failed");
+                return;
+            }
         }
+        if (kind == StartUp::LaterStart) {
+            const DriverCacheFolder before(drivers.path() / "first");
+            if (play(arguments, data.path()).exitCode != 0) {
+                state.SkipWithError("the first start failed");
+                return;
+            }
+        }
+        const DriverCacheFolder driverCache(measured);
         const Run run = play(arguments, data.path());
         state.SetIterationTime(run.wallSeconds);
         if (run.exitCode != 0) {
@@ -194,9 +228,9 @@ void BM_StartUpToTheFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpToTheFirstFrame)
-    ->Arg(static_cast<int>(StartUp::Headless))
-    ->Arg(static_cast<int>(StartUp::FirstStart))
-    ->Arg(static_cast<int>(StartUp::LaterStart))
+    ->ArgsProduct({{static_cast<int>(StartUp::Headless), static_cast<int>(StartUp::FirstStart),
+                    static_cast<int>(StartUp::LaterStart)},
+                   {static_cast<int>(DriverCache::Empty), static_cast<int>(DriverCache::Warm)}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
