@@ -198,7 +198,7 @@ void Renderer::Impl::renderView(const RenderFrame& frame, unsigned int target, g
         }
         shadowMap->fit(frame.camera, glm::normalize(frame.sun.direction), aspect, quality.shadowDistance);
         collectCasters(frame, Frustum(shadowMap->lightViewProjection()));
-        casterList.build(casters, eye, forward, DrawList::Order::NearFirst, instances);
+        casterList.build(casters, eye, forward, DrawList::Order::ShapesNearFirst, instances);
     }
     opaqueList.build(opaque, eye, forward, DrawList::Order::NearFirst, instances);
     seeThroughList.build(seeThrough, eye, forward, DrawList::Order::FarFirst, instances);

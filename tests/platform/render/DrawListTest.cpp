@@ -58,6 +58,35 @@ TEST_F(Lists, BatchesAroundTheEyeKeepTheOrderTheyCameIn) {
     }
 }
 
+// The shadow map draws depth alone: boxes of every colour and texture cast in one batch, but a box
+// that sways in the wind keeps its own, for the pass moves its vertices by the batch's sway.
+TEST_F(Lists, CastersJoinWhateverTheirColourButNotTheirSway) {
+    const Mesh& box = mesh(MeshBuilder::box(glm::vec3(1.0f)));
+    const Mesh& ball = mesh(MeshBuilder::sphere(0.5f));
+    const Material& red = material({1, 0, 0, 1});
+    Material& bricks = material({1, 1, 1, 1});
+    bricks.texturePath = "textures/bricks.png";
+    Material& leaves = material({0, 1, 0, 1});
+    leaves.setFloat(Material::kWind, 0.2f);
+    const std::vector<DrawItem> items = {{&box, &red, placed({0, 0, 30})},
+                                         {&box, &leaves, placed({0, 0, 5})},
+                                         {&ball, &red, placed({0, 0, 20})},
+                                         {&box, &bricks, placed({0, 0, 10})}};
+    std::vector<const DrawItem*> pointers;
+    for (const DrawItem& item : items) {
+        pointers.push_back(&item);
+    }
+    std::vector<DrawInstance> instances;
+    DrawList list;
+    list.build(pointers, {0, 0, 0}, {0, 0, 1}, DrawList::Order::ShapesNearFirst, instances);
+    ASSERT_EQ(list.batches().size(), 3u);
+    EXPECT_EQ(list.batches()[0].material, &leaves) << "nearest first";
+    EXPECT_EQ(list.batches()[1].mesh, &box);
+    EXPECT_EQ(list.batches()[1].count, 2) << "red and brick boxes together";
+    EXPECT_EQ(DrawList::swayOf(*list.batches()[1].material), 0.0f);
+    EXPECT_EQ(list.batches()[2].mesh, &ball);
+}
+
 TEST_F(Lists, SeeThroughItemsGoFarthestFirstJoiningOnlyNeighbours) {
     const Mesh& pane = mesh(MeshBuilder::box({2, 2, 0.1f}));
     const Material& glass = material({1, 1, 1, 0.5f});

@@ -10,11 +10,15 @@
 namespace hb {
 namespace {
 
-bool sameBatch(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.material == b.material;
+bool sameBatch(const DrawList::Sorted& a, const DrawList::Sorted& b) {
+    return a.item->mesh == b.item->mesh && a.look == b.look && a.sway == b.sway;
 }
 
 } // namespace
+
+float DrawList::swayOf(const Material& material) {
+    return std::max(material.getFloat(Material::kWind), 0.0f);
+}
 
 Mesh::Sphere DrawList::boundsOf(const DrawItem& item) {
     return item.piece != nullptr ? item.piece->bounds : item.mesh->worldBounds(item.model);
@@ -31,10 +35,13 @@ void DrawList::build(std::span<const DrawItem* const> items, const glm::vec3& ey
         const float distance = order == Order::NearFirst
                                    ? std::max(glm::distance(bounds.centre, eye) - bounds.radius, 0.0f)
                                    : glm::dot(bounds.centre - eye, forward);
-        sorted_.push_back({item, distance, index});
+        // A pass of shapes alone tells the materials apart only by their sway in the wind.
+        const bool shapes = order == Order::ShapesNearFirst;
+        sorted_.push_back({item, shapes ? nullptr : item->material, shapes ? swayOf(*item->material) : 0.0f,
+                           distance, index});
     }
     batches_.clear();
-    if (order == Order::NearFirst) {
+    if (order != Order::FarFirst) {
         buildNearFirst(instances);
     } else {
         buildFarFirst(instances);
@@ -43,8 +50,8 @@ void DrawList::build(std::span<const DrawItem* const> items, const glm::vec3& ey
 
 void DrawList::buildNearFirst(std::vector<DrawInstance>& instances) {
     std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
-        return std::tie(a.item->mesh, a.item->material, a.distance, a.index) <
-               std::tie(b.item->mesh, b.item->material, b.distance, b.index);
+        return std::tie(a.item->mesh, a.look, a.sway, a.distance, a.index) <
+               std::tie(b.item->mesh, b.look, b.sway, b.distance, b.index);
     });
     // Runs of one mesh and material, each ordered nearest first; then the runs by their nearest copy.
     // Where the eye is inside several runs' bounds they tie at 0: the order the items came in decides,
@@ -53,7 +60,7 @@ void DrawList::buildNearFirst(std::vector<DrawInstance>& instances) {
     nearest_.clear();
     for (std::size_t i = 0; i < sorted_.size(); ++i) {
         const DrawItem& item = *sorted_[i].item;
-        if (i == 0 || !sameBatch(*sorted_[i - 1].item, item)) {
+        if (i == 0 || !sameBatch(sorted_[i - 1], sorted_[i])) {
             runs_.push_back({item.mesh, item.material, i, 0, item.piece});
             nearest_.push_back({sorted_[i].distance, sorted_[i].index});
         }
@@ -93,7 +100,7 @@ void DrawList::buildFarFirst(std::vector<DrawInstance>& instances) {
                     break;
                 }
             }
-        } else if (i > 0 && sameBatch(*sorted_[i - 1].item, item)) {
+        } else if (i > 0 && sameBatch(sorted_[i - 1], sorted_[i])) {
             batch = batches_.size() - 1;
         }
         if (batch == batches_.size()) {

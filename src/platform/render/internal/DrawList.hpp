@@ -16,11 +16,13 @@ namespace hb {
 // blended passes farthest first, so that the nearer surface blends over the farther.
 class DrawList {
 public:
-    enum class Order { NearFirst, FarFirst };
+    // ShapesNearFirst: nearest first for a pass that draws depth alone (the shadow map): copies of a
+    // mesh join whatever their colour or texture, apart only where they sway differently in the wind.
+    enum class Order { NearFirst, FarFirst, ShapesNearFirst };
     struct Batch {
         const Mesh* mesh;
-        const Material* material;
-        std::size_t first; // into the instances the list was built into
+        const Material* material; // of the first item
+        std::size_t first;        // into the instances the list was built into
         int count;
         const TerrainPiece* piece; // of the first item: what the copies of a terrain piece share
     };
@@ -34,13 +36,18 @@ public:
     // Where an item lies, for culling and ordering.
     static Mesh::Sphere boundsOf(const DrawItem& item);
     bool empty() const { return batches_.empty(); }
+    // How far a material's meshes sway in the wind, 0 for none.
+    static float swayOf(const Material& material);
 
-private:
     struct Sorted {
         const DrawItem* item;
+        const Material* look; // the material that keeps batches apart; none in a pass of shapes
+        float sway;
         float distance;
         std::size_t index; // in the items given, which breaks ties the same way in every run
     };
+
+private:
     void buildNearFirst(std::vector<DrawInstance>& instances);
     std::vector<Batch> runs_;
     std::vector<std::pair<float, std::size_t>> nearest_; // of each run: distance and index of its first

@@ -92,7 +92,7 @@ int ShadowMap::render(const DrawList& casters, unsigned int instanceBuffer, floa
     glUniform1f(timeAt_, time);
     int drawCalls = 0;
     for (const DrawList::Batch& batch : casters.batches()) {
-        glUniform1f(windAt_, wind ? std::max(batch.material->getFloat(Material::kWind), 0.0f) : 0.0f);
+        glUniform1f(windAt_, wind ? DrawList::swayOf(*batch.material) : 0.0f);
         batch.mesh->draw(instanceBuffer, batch.first * sizeof(DrawInstance), batch.count);
         ++drawCalls;
     }
