@@ -370,8 +370,7 @@ void GameScript::update() {
 void GameScript::settleOnGround(TruckController& truck) {
     Transform& body = truck.transform();
     Rigidbody* rigid = truck.getComponent<Rigidbody>();
-    const std::optional<float> ground =
-        GroundPlacement::groundHeight(body.position(), settleAbove, settleBelow);
+    const std::optional<float> ground = GroundPlacement::groundForPose(body.position(), settleAbove);
     settleWaited_ += Time::deltaTime();
     if (!ground && settleWaited_ < settleWaitLimit) {
         if (rigid != nullptr && holdUntilSettled_) {
@@ -381,7 +380,8 @@ void GameScript::settleOnGround(TruckController& truck) {
     }
     if (ground) {
         const Vec3 at = body.position();
-        const Vec3 clear = clearSpotFor(truck).value_or(Vec3(at.x, *ground, at.z));
+        const Vec3 onGround(at.x, *ground, at.z);
+        const Vec3 clear = clearSpotFor(truck, onGround).value_or(onGround);
         const bool moved = clear.x != at.x || clear.z != at.z;
         if (moved) {
             Log::info("The truck's start was not clear; it starts " +
@@ -403,7 +403,7 @@ void GameScript::settleOnGround(TruckController& truck) {
     settleOnGround_ = false;
 }
 
-std::optional<Vec3> GameScript::clearSpotFor(const TruckController& truck) const {
+std::optional<Vec3> GameScript::clearSpotFor(const TruckController& truck, Vec3 near) const {
     std::vector<const Rigidbody*> own{truck.getComponent<Rigidbody>()};
     if (truck.hasTrailer || GameManager::instance().getCurrentLevel().hasTrailer) {
         if (const TrailerController* trailer = findObjectOfType<TrailerController>()) {
@@ -411,8 +411,8 @@ std::optional<Vec3> GameScript::clearSpotFor(const TruckController& truck) const
         }
     }
     const Transform& body = truck.transform();
-    return GroundPlacement::clearSpot(body.position(), body.rotation(),
-                                      GroundPlacement::footprintOf(truck.gameObject()), clearSearch, own);
+    return GroundPlacement::clearSpot(near, body.rotation(), GroundPlacement::footprintOf(truck.gameObject()),
+                                      clearSearch, own);
 }
 
 void GameScript::clearLevelHintLine() {

@@ -88,14 +88,13 @@ private:
     void handleButtons();
     void drive();
     void settleOnGround(TruckController& truck);
-    std::optional<Vec3> clearSpotFor(const TruckController& truck) const;
+    std::optional<Vec3> clearSpotFor(const TruckController& truck, Vec3 near) const;
 
     static Handle<GameScript> instance_;
     Handle<Horn> currentHorn_;
     Handle<CameraSwitcher> currentViewSwitcher_;
-    // How far over and under the saved pose its ground is looked for: not up onto a bridge above it.
+    // How far over the spawn its ground is looked for: not up onto a bridge above it.
     static constexpr float settleAbove = 5.0f;     // m
-    static constexpr float settleBelow = 50.0f;    // m
     static constexpr float settleDrop = 0.5f;      // m above the ground it is set down from
     static constexpr float settleWaitLimit = 5.0f; // s of waiting for the ground before it falls anyway
     static constexpr float clearSearch = 60.0f;    // m around the spawn where a clear place is looked for

@@ -33,6 +33,20 @@ std::optional<float> GroundPlacement::groundHeight(Vec3 at, float above, float b
     return hit.point.y;
 }
 
+std::optional<float> GroundPlacement::groundForPose(Vec3 at, float above) {
+    // Far enough for any pose in the world; the terrain is one sheet, so the first terrain hit coming
+    // down from the sky is its top.
+    constexpr float reach = 2000.0f;
+    const int terrain = Physics::nameToLayer("Terrain");
+    RaycastHit top;
+    if (terrain >= 0 &&
+        Physics::raycast(at + math::up * reach, -math::up, top, reach, LayerMask{1} << terrain) &&
+        top.point.y > at.y) {
+        at.y = top.point.y;
+    }
+    return groundHeight(at, above, reach);
+}
+
 Quat GroundPlacement::upright(Quat rotation) {
     const Vec3 forward = rotation * math::forward;
     const Vec3 level{forward.x, 0.0f, forward.z};

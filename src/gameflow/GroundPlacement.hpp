@@ -25,6 +25,10 @@ public:
     static LayerMask groundLayers();
     // The ground's height under `at`, looked for from `above` metres over it down to `below` under it.
     static std::optional<float> groundHeight(Vec3 at, float above, float below);
+    // The ground a pose at `at` is set down on, at any height over it: the first ground below the pose
+    // (from `above` metres over it, not up onto a bridge higher up), or, for a pose under the terrain,
+    // the ground on the terrain over it. None while the section under it is not in.
+    static std::optional<float> groundForPose(Vec3 at, float above);
     // Upright at the heading of `rotation`: a saved pose may have been caught on a slope or mid-roll.
     static Quat upright(Quat rotation);
 

@@ -63,6 +63,30 @@ TEST(FreeRoamStart, TheTruckStandsOnItsWheelsOnAFreshInstallAndAfterSavesAnywher
     }
 }
 
+// A pose saved high over the ground or under it (a bad save, a fall through) starts on the ground right
+// under it, not in the air and not on a road somewhere else.
+TEST(FreeRoamStart, APoseSavedAtAnyHeightOverOrUnderTheGroundStartsOnTheGroundUnderIt) {
+    PlaySession session;
+    ASSERT_TRUE(session.launchFreeRoam());
+    session.seconds(1);
+    const Vec3 start = truck().transform().position();
+    const Vec3 place = start + Vec3(25.0f, 0.0f, 25.0f); // open land beside the road
+    const std::optional<float> ground = GroundPlacement::groundHeight(place, 200.0f, 400.0f);
+    ASSERT_TRUE(ground);
+    for (const float height : {1.0f, 10.0f, 58.0f, 300.0f, -3.0f, -40.0f}) {
+        SCOPED_TRACE(testing::Message() << height << " m over the ground");
+        session.menus().Restart();
+        PlayerModel::instance().setLastPosition(Vec3(place.x, *ground + height, place.z));
+        PlayerModel::instance().setLastRotation(Vec3(0, 120, 0));
+        ASSERT_TRUE(session.untilTheNextLevelScene());
+        session.seconds(1);
+        expectStanding("a second after the start");
+        const Vec3 at = truck().transform().position();
+        EXPECT_LT(glm::distance(Vec2(at.x, at.z), Vec2(place.x, place.z)), 5.0f) << "right under the save";
+        EXPECT_NEAR(at.y, *ground, 3.0f) << "on the ground";
+    }
+}
+
 // The corners of the ground the truck covers.
 std::vector<Vec3> truckCorners() {
     const GroundPlacement::Footprint footprint = GroundPlacement::footprintOf(truck().gameObject());
