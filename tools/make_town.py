@@ -97,13 +97,16 @@ def turbine(n, x, y, z):
 
 
 def town(layout, ring_bridges):
-    objects = [terrain_object(layout), east_road_object(layout.east_road)]
-    objects += [road_object(street) for street in layout.streets]
+    # The streets and the houses never move: each set draws as a few merged meshes (StaticBatch), not
+    # one call per street or per colour of wall.
     bounds = (ORIGIN[0] - HALF, ORIGIN[0] + HALF, ORIGIN[1] - HALF, ORIGIN[1] + HALF)
-    objects += [road_object(way) for way in section_ways(layout.ring_road, bounds)]
+    roads = [east_road_object(layout.east_road)] + [road_object(street) for street in layout.streets]
+    roads += [road_object(way) for way in section_ways(layout.ring_road, bounds)]
+    objects = [terrain_object(layout), obj("Streets", components=[comp("StaticBatch")], children=roads)]
     objects += [bridge(n, span["from"], span["to"]) for n, span in enumerate(ring_bridges)]
     objects += river_objects(RIVER_CENTRE, "textures/water/Town-depth.png")
-    objects.append(obj("Houses", children=[building(n, *b) for n, b in enumerate(layout.buildings)]))
+    objects.append(obj("Houses", components=[comp("StaticBatch")],
+                       children=[building(n, *b) for n, b in enumerate(layout.buildings)]))
     objects.append(obj("Street Lamps", children=[lamp(n, *l) for n, l in enumerate(layout.lamps)]))
     objects.append(obj("Light Manager", components=[
         comp("LightManager", lighShaft=[ref("lightShaft%d" % n) for n in range(len(layout.lamps))])]))
