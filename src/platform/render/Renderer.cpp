@@ -236,6 +236,7 @@ void Renderer::Impl::renderView(const RenderFrame& frame, unsigned int target, g
     }
     if (!seeThroughList.empty()) {
         glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // see SurfacePass::setBlend
         glDepthMask(GL_FALSE);
         drawBatches(seeThroughList, viewProjection, lighting);
         glDepthMask(GL_TRUE);
@@ -340,10 +341,7 @@ void Renderer::Impl::drawBatches(const DrawList& list, const glm::mat4& viewProj
         if (batch.material != bound) {
             bound = batch.material;
             pass.bindMaterial(*bound, textureOf(*bound), quality.anisotropicFiltering);
-            if (bound->blend != Material::Blend::Opaque) {
-                glBlendFunc(GL_SRC_ALPHA,
-                            bound->blend == Material::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-            }
+            pass.setBlend(bound->blend);
             ++stats.materialChanges;
         }
         stats.triangles += pass.draw(batch, instanceBuffer);

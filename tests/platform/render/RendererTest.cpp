@@ -393,6 +393,35 @@ TEST_F(Renderer_, SeeThroughSurfacesBlendFarToNear) {
     EXPECT_NEAR(seen.x, 64, 3);
 }
 
+// A half see-through green pane in front of a glowing red wall: blended, it hides half the red; added,
+// it hides none of it.
+struct SeeThroughCase {
+    Material::Blend blend;
+    int red;
+};
+
+class RendererSeeThrough : public OffscreenRendering, public testing::WithParamInterface<SeeThroughCase> {};
+
+TEST_P(RendererSeeThrough, MixesOrAddsToWhatIsBehind) {
+    RenderFrame frame = darkFrame();
+    frame.camera.position = {0, 0, -5};
+    const Mesh& pane = mesh(MeshBuilder::box({2, 2, 0.1f}));
+    Material& green = glowing({0, 1, 0}, 0.5f);
+    green.blend = GetParam().blend;
+    frame.items.push_back({&pane, &green, placed({0, 0, 0})});
+    frame.items.push_back({&mesh(MeshBuilder::box({6, 6, 0.1f})), &glowing({0.5f, 0, 0}), placed({0, 0, 2})});
+    const glm::u8vec4 seen = draw(frame).pixel(80, 60);
+    EXPECT_NEAR(seen.x, GetParam().red, 3);
+    EXPECT_NEAR(seen.y, 128, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blends, RendererSeeThrough,
+                         testing::Values(SeeThroughCase{Material::Blend::Alpha, 64},
+                                         SeeThroughCase{Material::Blend::Additive, 128}),
+                         [](const testing::TestParamInfo<SeeThroughCase>& info) {
+                             return info.param.blend == Material::Blend::Alpha ? "alpha" : "additive";
+                         });
+
 TEST_F(Renderer_, TextureTopRowIsAtTheFarEndOfAPlane) {
     RenderFrame frame = darkFrame();
     frame.camera = lookingDown({0, 5, 0});

@@ -40,7 +40,6 @@ uniform sampler2D uMainTexture;
 uniform vec4 uColour; // linear
 uniform vec3 uEmission;
 uniform float uGlossiness;
-uniform int uAdditive;
 
 void main() {
     vec4 texel = texture(uMainTexture, vUv);
@@ -56,12 +55,12 @@ void main() {
     colour += uEmission;
 
     // Fog hides additive surfaces instead of tinting them.
-    if (uAdditive == 1) {
+    if (uBlend == 2) {
         colour *= fogVisibility(length(uCameraPosition - vWorldPosition));
     } else {
         colour = fogged(colour, vWorldPosition);
     }
-    fragColour = vec4(toDisplay(colour), uColour.a * texel.a);
+    fragColour = blended(toDisplay(colour), uColour.a * texel.a);
 }
 )";
 
@@ -70,8 +69,8 @@ void main() {
 LitPass::LitPass(const Texture& white)
     : SurfacePass("lit", kVertex, kFragment)
     , white_(white) {
-    at_ = {location("uTextureTransform"), location("uColour"),   location("uEmission"),
-           location("uGlossiness"),       location("uAdditive"), location("uWind")};
+    at_ = {location("uTextureTransform"), location("uColour"), location("uEmission"), location("uGlossiness"),
+           location("uWind")};
 }
 
 void LitPass::beginView(const FrameLighting&, const RenderQuality& quality) {
@@ -87,7 +86,6 @@ void LitPass::bindMaterial(const Material& material, const Texture* texture,
                  glm::value_ptr(ShaderProgram::toLinear(material.emission) *
                                 material.getFloat(Material::kIntensity, 1.0f)));
     glUniform1f(at_.glossiness, std::clamp(material.getFloat(Material::kGlossiness), 0.0f, 1.0f));
-    glUniform1i(at_.additive, material.blend == Material::Blend::Additive ? 1 : 0);
     glUniform1f(at_.wind, wind_ ? std::max(material.getFloat(Material::kWind), 0.0f) : 0.0f);
     glUniform4f(at_.textureTransform, material.textureScale.x, material.textureScale.y,
                 material.textureOffset.x, material.textureOffset.y);

@@ -20,7 +20,7 @@ private:
     const Texture& white_;
     bool wind_ = true;
     struct Locations {
-        int textureTransform, colour, emission, glossiness, additive, wind;
+        int textureTransform, colour, emission, glossiness, wind;
     } at_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Material.hpp"
 #include "platform/render/RenderQuality.hpp"
 #include "platform/render/ShaderProgram.hpp"
 #include "platform/render/internal/DrawList.hpp"
@@ -10,7 +11,6 @@
 
 namespace hb {
 
-class Material;
 class Texture;
 
 // A shader that draws batches of meshes, one for each kind of surface (Material::Shader). Texture
@@ -27,6 +27,9 @@ public:
     // `texture` is the material's resolved texture; null: the pass's stand-in.
     virtual void bindMaterial(const Material& material, const Texture* texture,
                               RenderQuality::AnisotropicFiltering filtering) = 0;
+    // How the bound material's surface blends into the picture (the blend unit's own state is the
+    // same for every see-through surface: colour plus what is behind times one minus alpha).
+    void setBlend(Material::Blend blend) const;
     // Draws a batch with the bound material; returns its triangle count.
     virtual int draw(const DrawList::Batch& batch, unsigned int instanceBuffer) const;
 
@@ -44,6 +47,7 @@ private:
     ShaderProgram program_;
     SceneShading scene_;
     int viewProjection_;
+    int blend_;
 };
 
 } // namespace hb

@@ -78,7 +78,7 @@ void main() {
     colour = mix(colour, light * 0.9, foam);
     float opacity = max(mix(0.25, uColour.a, smoothstep(0.0, 0.35, depth)), max(fresnel, foam));
     colour = fogged(colour, vWorldPosition);
-    fragColour = vec4(toDisplay(colour), opacity * smoothstep(0.0, 0.02, depth + 0.02));
+    fragColour = blended(toDisplay(colour), opacity * smoothstep(0.0, 0.02, depth + 0.02));
 }
 )";
 
