@@ -26,7 +26,8 @@ def body(axles, bed):
     m.add_all(window(cab, "left", [above(2.05), below(2.7)], inset=0.1))
     m.add_all(window(cab, "right", [above(2.05), below(2.7)], inset=0.12))
     m.add_all(window(cab, "back", [above(2.1), below(2.65)], inset=0.15))
-    m.add(TRIM, block((-0.62, 2.78, 3.2), (1.25, 0.05, 0.3)).mesh())  # sun visor
+    # a short sun visor flush with the roof: from the seat it stays over the top of the view
+    m.add(TRIM, block((-0.62, 2.8, 3.22), (1.25, 0.04, 0.2)).mesh())
     m.add(STEEL, block((0.15, 1.6, 3.75), (1.3, 1.3, 0.36)).mesh())  # radiator shell
     m.add_all(grille((0.15, 1.6, 3.94), 1.1, 1.05, 6, frame=CHROME, back=TRIM))
     m.add(CHROME, block((0.15, 2.3, 3.82), (0.1, 0.16, 0.26)).mesh())  # the bulldog on the radiator
@@ -70,6 +71,6 @@ def truck():
         hull=[((0, 2.05, 2.65), (2.4, 1.5, 2.7))],
         body=body(axles, bed), bed=bed,
         cargo_loads={"Wood": (3, 5), "Barrel1": (1, 12), "Barrel2": (1, 12), "Box1": (2, 9), "Box2": (1, 6)},
-        camera=(12, 4.5, 0, 0), seat=(-0.7, 2.55, 2.2), high_view=(0, 8, -16),
+        camera=(12, 4.5, 0, 0), seat=(-0.7, 2.55, 2.45), high_view=(0, 8, -16),
         front_z=4.2, rear_z=bed.z_back - 0.12, lamp_y=1.0, lamp_half_width=1.05, headlight=(1.35, 4.1),
         exhausts=[((0.75, 3.85, 1.25), (-90, 0, 0))], steering_wheel=(-0.7, 2.1, 2.75), width=2.5)

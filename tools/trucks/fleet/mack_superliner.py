@@ -41,7 +41,8 @@ def body(axles, bed):
     m.add_all(window(cab, "back", [above(2.35), below(2.9)], inset=0.4))
     m.add(TRIM, block((0, 3.1, 1.9), (2.2, 0.06, 0.3)).mesh())
     for x in (-1.0, 1.0):
-        m.add(CHROME, cylinder((x, 2.3, 1.95), (x, 2.95, 1.95), 0.2, 16))  # air cleaners on the cowl
+        # air cleaners on the cowl, out at the cab's corners where they leave the driver's view ahead
+        m.add(CHROME, cylinder((x * 1.3, 2.3, 1.95), (x * 1.3, 2.95, 1.95), 0.2, 16))
         m.add_all(horn(x * 0.4, 3.12, 1.5, 0.6))
         m.add_all(stack(x * 1.05, 0.35, 1.5, 4.2, diameter=0.17))
         m.add_all(mirror(x * 1.5, 2.65, 1.8, (x * 1.15, 2.7, 1.75), 0.56, 0.24, paint=CHROME, arm=CHROME))
