@@ -15,7 +15,7 @@
 namespace hb::test {
 namespace {
 
-TEST(CabMirrors, TheGlassesStayClearOfTheHudButtonsFromFourByThreeToUltraWide) {
+TEST(CabMirrors, TheGlassesStayClearOfTheHudButtonsOnScreensOfEveryShape) {
     PlaySession session;
     ui::UiSystem uiSystem{nullptr, TestWorldRun::assets()};
     session.run.world.addSystem(uiSystem);
@@ -51,7 +51,8 @@ TEST(CabMirrors, TheGlassesStayClearOfTheHudButtonsFromFourByThreeToUltraWide) {
         &TransformExtensions::FindRecursively(miniMap->transform(), "MiniMapWindow")->gameObject());
     ASSERT_GE(buttons.size(), 11u);
 
-    for (const Vec2 screen : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(2560, 1080)}) {
+    for (const Vec2 screen : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(2560, 1080),
+                              Vec2(768, 1024), Vec2(720, 1280), Vec2(1080, 2400)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         uiSystem.setScreenSize(screen);
         uiSystem.layout();

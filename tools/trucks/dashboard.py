@@ -117,6 +117,10 @@ def dials(eye_at, screen, wheel):
 # How far in from the screen's sides (a share of its height) the game keeps the mirror glasses: clear
 # of the HUD's button columns on every screen from 4:3 to 21:9.
 SIDE_INSET = 0.28
+# In portrait the HUD's buttons keep to the corners: only a margin at the sides, and the glasses a little
+# lower, under the mini-map.
+PORTRAIT_SIDE_INSET = 0.02
+PORTRAIT_DROP = 7
 
 
 def mirror_glass(side, yaw, pitch, distance, size, camera_at):
@@ -138,7 +142,8 @@ def mirror_glass(side, yaw, pitch, distance, size, camera_at):
     glass = obj(name, position=position, rotation=(-pitch, yaw, 0), components=[
         # the live picture keeps inside the frame
         comp("RearViewMirror", rearView=ref(f"{DASH}/{side} Rear View"), glassSize=[size[0] * 0.95, size[1] * 0.95],
-             sideInset=SIDE_INSET)],
+             sideInset=SIDE_INSET, portraitSideInset=PORTRAIT_SIDE_INSET,
+             portraitDrop=PORTRAIT_DROP)],
         children=m.objects())
     return m, [glass, view]
 

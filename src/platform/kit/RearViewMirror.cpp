@@ -54,14 +54,16 @@ void RearViewMirror::placeBeside(const CameraView& eye, float aspect) {
     if (distance <= 0.0f) {
         return;
     }
-    const float pitch = glm::degrees(std::asin(at.y / distance));
     if (side_ == 0.0f) { // from where the data put it, as a glass turned far in may cross the middle
         side_ = at.x < 0.0f ? -1.0f : 1.0f;
+        pitch_ = glm::degrees(std::asin(at.y / distance));
     }
     const float side = side_;
+    const bool portrait = aspect < 1.0f;
+    const float pitch = *pitch_ - (portrait ? portraitDrop : 0.0f);
     const Transform* parent = transform().parent();
     const Mat4 base = parent != nullptr ? parent->renderMatrix() : Mat4(1.0f);
-    const float inset = sideInset / aspect;
+    const float inset = (portrait ? portraitSideInset : sideInset) / aspect;
     const auto clear = [&](float yaw) {
         const std::optional<Vec4> rect =
             screenRect(eye, aspect, base * turnedOut(distance, pitch, yaw, side), glassSize);

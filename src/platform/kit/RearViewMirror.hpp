@@ -22,6 +22,11 @@ public:
     // out as keeps its outer edge this share of the screen's height in from the side, clear of what
     // the HUD holds at the sides on any screen shape; out of view where no such place is left.
     HB_FIELD(float, sideInset, 0.0f, Range{0, 1});
+    // The same on a screen taller than wide, whose HUD keeps its buttons in the corners and leaves
+    // the middle of the sides free; there the glass also sits `portraitDrop` lower, under what the HUD
+    // holds at the top.
+    HB_FIELD(float, portraitSideInset, 0.0f, Range{0, 1});
+    HB_FIELD(float, portraitDrop, 0.0f, Unit{"deg"}, Range{0, 45});
 
     // The glass's bounding rectangle on the screen (fractions from the bottom left) as `eye` sees it
     // on a screen of `aspect`; none when a corner lies behind the eye or the glass is off the screen.
@@ -34,7 +39,8 @@ private:
     void placeBeside(const CameraView& eye, float aspect);
     void show(bool live);
 
-    float side_ = 0.0f; // -1 left of the view, 1 right, 0 until placed
+    float side_ = 0.0f;          // -1 left of the view, 1 right, 0 until placed
+    std::optional<float> pitch_; // degrees over the eye where the data put it
 };
 
 } // namespace hb
