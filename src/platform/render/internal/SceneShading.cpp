@@ -182,18 +182,16 @@ float sunShadow(vec3 worldPosition, vec3 normal) {
     if (any(lessThan(position, vec3(0.0))) || any(greaterThan(position, vec3(1.0)))) {
         return 1.0;
     }
-    float lit;
-    if (uShadowTaps == 1) {
-        lit = texture(uShadowMap, position);
-    } else {
-        // Four filtered taps a texel and a half apart: a soft edge about three texels wide.
-        float step = 0.75 * uShadowParameters.x;
-        lit = 0.25 * (texture(uShadowMap, vec3(position.xy + vec2(-step, -step), position.z)) +
-                      texture(uShadowMap, vec3(position.xy + vec2(step, -step), position.z)) +
-                      texture(uShadowMap, vec3(position.xy + vec2(-step, step), position.z)) +
-                      texture(uShadowMap, vec3(position.xy + vec2(step, step), position.z)));
+    // One filtered tap, or four a texel and a half apart: a soft edge about three texels wide. A loop
+    // over one lookup rather than five lookups written out: each is a lot of code to a software
+    // rasteriser, which compiles it again for every variant of every shader that reads shadows.
+    float step = uShadowTaps == 1 ? 0.0 : 0.75 * uShadowParameters.x;
+    float lit = 0.0;
+    for (int tap = 0; tap < uShadowTaps; ++tap) {
+        vec2 corner = vec2((tap & 1) == 0 ? -step : step, tap < 2 ? -step : step);
+        lit += texture(uShadowMap, vec3(position.xy + corner, position.z));
     }
-    return mix(1.0, lit, reach);
+    return mix(1.0, lit / float(uShadowTaps), reach);
 }
 )";
 
