@@ -141,6 +141,8 @@ BENCHMARK(BM_LevelByTheAutopilot)
 
 // Every catalogue level drawn in a 1280x720 window (on the offscreen video driver) for 20 s of game
 // time while the autopilot drives: draw calls per frame (mean and most in one frame) and frame time.
+// The game starts at its default quality mode and after 5 s picks one from the frame rate it measures,
+// so on a loaded machine the later frames may be drawn at a lower mode, with fewer calls.
 void BM_LevelDrawn(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     for (auto _ : state) {
