@@ -229,9 +229,10 @@ void BM_StartUpToTheFirstFrame(benchmark::State& state) {
         state.counters["draw_calls"] = number(run.report, "drawCallsPerFrame");
     }
 }
+// Headless draws nothing, so the driver's cache does not matter to it.
 BENCHMARK(BM_StartUpToTheFirstFrame)
-    ->ArgsProduct({{static_cast<int>(StartUp::Headless), static_cast<int>(StartUp::FirstStart),
-                    static_cast<int>(StartUp::LaterStart)},
+    ->Args({static_cast<int>(StartUp::Headless), static_cast<int>(DriverCache::Warm)})
+    ->ArgsProduct({{static_cast<int>(StartUp::FirstStart), static_cast<int>(StartUp::LaterStart)},
                    {static_cast<int>(DriverCache::Empty), static_cast<int>(DriverCache::Warm)}})
     ->Iterations(1)
     ->UseManualTime()
