@@ -378,6 +378,11 @@ void GameScript::settleOnGround(TruckController& truck) {
         }
         return;
     }
+    if (ground && rigid != nullptr && rigid->isKinematic && holdUntilSettled_) {
+        // A held body is moved by the world only after it moves freely again: set it down next frame.
+        rigid->isKinematic = false;
+        return;
+    }
     if (ground) {
         const Vec3 at = body.position();
         const Vec3 onGround(at.x, *ground, at.z);
@@ -392,6 +397,10 @@ void GameScript::settleOnGround(TruckController& truck) {
             if (rigid != nullptr) {
                 rigid->setVelocity(Vec3(0.0f));
                 rigid->setAngularVelocity(Vec3(0.0f));
+            }
+            // The camera was placed at the pose; it comes down with the truck rather than lag behind.
+            if (SmoothFollow* camera = followCamera.get()) {
+                camera->snap();
             }
         }
     }
