@@ -63,27 +63,48 @@ TEST(FreeRoamStart, TheTruckStandsOnItsWheelsOnAFreshInstallAndAfterSavesAnywher
     }
 }
 
-// A pose saved high over the ground or under it (a bad save, a fall through) starts on the ground right
-// under it, not in the air and not on a road somewhere else.
-TEST(FreeRoamStart, APoseSavedAtAnyHeightOverOrUnderTheGroundStartsOnTheGroundUnderIt) {
-    PlaySession session;
-    ASSERT_TRUE(session.launchFreeRoam());
+// Standing on the ground right under `place` (whose ground is at `ground`) a second after the start.
+void expectOnTheGroundUnder(PlaySession& session, Vec3 place, float ground) {
     session.seconds(1);
-    const Vec3 start = truck().transform().position();
-    const Vec3 place = start + Vec3(25.0f, 0.0f, 25.0f); // open land beside the road
-    const std::optional<float> ground = GroundPlacement::groundHeight(place, 200.0f, 400.0f);
-    ASSERT_TRUE(ground);
-    for (const float height : {1.0f, 10.0f, 58.0f, 300.0f, -3.0f, -40.0f}) {
-        SCOPED_TRACE(testing::Message() << height << " m over the ground");
-        session.menus().Restart();
-        PlayerModel::instance().setLastPosition(Vec3(place.x, *ground + height, place.z));
+    expectStanding("a second after the start");
+    const Vec3 at = truck().transform().position();
+    EXPECT_LT(glm::distance(Vec2(at.x, at.z), Vec2(place.x, place.z)), 5.0f) << "right under the save";
+    EXPECT_NEAR(at.y, ground, 3.0f) << "on the ground";
+}
+
+// A pose saved high over the ground or under it (a bad save, a fall through) starts on the ground right
+// under it, not in the air and not on a road somewhere else: after a restart, and when the game starts
+// with it, where the ground comes in a few frames after the truck (held in the air till then).
+TEST(FreeRoamStart, APoseSavedAtAnyHeightOverOrUnderTheGroundStartsOnTheGroundUnderIt) {
+    Vec3 place;
+    float ground = 0;
+    const auto saveAt = [&](float height) {
+        PlayerModel::instance().setLastPosition(Vec3(place.x, ground + height, place.z));
         PlayerModel::instance().setLastRotation(Vec3(0, 120, 0));
-        ASSERT_TRUE(session.untilTheNextLevelScene());
+    };
+    const std::initializer_list<float> heights{1.0f, 10.0f, 58.0f, 300.0f, -3.0f, -40.0f};
+    {
+        PlaySession session;
+        ASSERT_TRUE(session.launchFreeRoam());
         session.seconds(1);
-        expectStanding("a second after the start");
-        const Vec3 at = truck().transform().position();
-        EXPECT_LT(glm::distance(Vec2(at.x, at.z), Vec2(place.x, place.z)), 5.0f) << "right under the save";
-        EXPECT_NEAR(at.y, *ground, 3.0f) << "on the ground";
+        place = truck().transform().position() + Vec3(25.0f, 0.0f, 25.0f); // open land beside the road
+        const std::optional<float> found = GroundPlacement::groundHeight(place, 200.0f, 400.0f);
+        ASSERT_TRUE(found);
+        ground = *found;
+        for (const float height : heights) {
+            SCOPED_TRACE(testing::Message() << height << " m over the ground, after a restart");
+            session.menus().Restart();
+            saveAt(height);
+            ASSERT_TRUE(session.untilTheNextLevelScene());
+            expectOnTheGroundUnder(session, place, ground);
+        }
+    }
+    for (const float height : heights) {
+        SCOPED_TRACE(testing::Message() << height << " m over the ground, at the game's start");
+        PlaySession session;
+        saveAt(height);
+        ASSERT_TRUE(session.launchFreeRoam());
+        expectOnTheGroundUnder(session, place, ground);
     }
 }
 
