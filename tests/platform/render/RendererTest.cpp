@@ -393,8 +393,8 @@ TEST_F(Renderer_, SeeThroughSurfacesBlendFarToNear) {
     EXPECT_NEAR(seen.x, 64, 3);
 }
 
-// A half see-through green pane in front of a glowing red wall: blended, it hides half the red; added,
-// it hides none of it.
+// A half see-through green pane, or puff, in front of a glowing red wall: blended, it hides half the
+// red; added, it hides none of it.
 struct SeeThroughCase {
     Material::Blend blend;
     int red;
@@ -405,14 +405,22 @@ class RendererSeeThrough : public OffscreenRendering, public testing::WithParamI
 TEST_P(RendererSeeThrough, MixesOrAddsToWhatIsBehind) {
     RenderFrame frame = darkFrame();
     frame.camera.position = {0, 0, -5};
-    const Mesh& pane = mesh(MeshBuilder::box({2, 2, 0.1f}));
+    frame.items.push_back({&mesh(MeshBuilder::box({6, 6, 0.1f})), &glowing({0.5f, 0, 0}), placed({0, 0, 2})});
+    const RenderFrame wall = frame;
+
     Material& green = glowing({0, 1, 0}, 0.5f);
     green.blend = GetParam().blend;
-    frame.items.push_back({&pane, &green, placed({0, 0, 0})});
-    frame.items.push_back({&mesh(MeshBuilder::box({6, 6, 0.1f})), &glowing({0.5f, 0, 0}), placed({0, 0, 2})});
-    const glm::u8vec4 seen = draw(frame).pixel(80, 60);
-    EXPECT_NEAR(seen.x, GetParam().red, 3);
-    EXPECT_NEAR(seen.y, 128, 3);
+    frame.items.push_back({&mesh(MeshBuilder::box({2, 2, 0.1f})), &green, placed({0, 0, 0})});
+    const glm::u8vec4 pane = draw(frame).pixel(80, 60);
+    EXPECT_NEAR(pane.x, GetParam().red, 3);
+    EXPECT_NEAR(pane.y, 128, 3);
+
+    frame = wall;
+    const std::vector<Particle> puff = {{{0, 0, 0}, 2.0f, {0, 1, 0, 0.5f}}};
+    frame.particles.push_back({puff, GetParam().blend == Material::Blend::Additive, false});
+    const glm::u8vec4 particle = draw(frame).pixel(80, 60);
+    EXPECT_NEAR(particle.x, GetParam().red, 3);
+    EXPECT_NEAR(particle.y, 128, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blends, RendererSeeThrough,

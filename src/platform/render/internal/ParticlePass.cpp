@@ -71,7 +71,9 @@ void main() {
     } else {
         colour = fogged(colour, vWorldPosition);
     }
-    fragColour = vec4(toDisplay(colour), vColour.a * texel.a);
+    // Both kinds blend in one state, as the surfaces do (see SurfacePass::setBlend).
+    float alpha = vColour.a * texel.a;
+    fragColour = vec4(toDisplay(colour) * alpha, uAdditive == 1 ? 0.0 : alpha);
 }
 )";
 
@@ -134,6 +136,7 @@ int ParticlePass::draw(const RenderFrame& frame, const FrameLighting& lighting,
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
 
     int drawCalls = 0;
@@ -155,7 +158,6 @@ int ParticlePass::draw(const RenderFrame& frame, const FrameLighting& lighting,
         (batch.texture != nullptr ? *batch.texture : defaultSprite_).bind(kSpriteUnit, filtering);
         glUniform1i(lit_, batch.lit ? 1 : 0);
         glUniform1i(additive_, batch.additive ? 1 : 0);
-        glBlendFunc(GL_SRC_ALPHA, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(sorted_.size()));
         ++drawCalls;
     }
