@@ -4,10 +4,8 @@ Its heights come from the terrain's own functions of world coordinates, so both 
 road into their ground and meet at the border without a step.
 """
 
-import math
-
 from world_roads import Way
-from world_terrain import CELL, Terrain, chaikin, limit_grade, nearest_on_line, resample, smooth_profile
+from world_terrain import ground_profile, limit_grade, nearest_on_line
 
 SEED = 7               # the world's terrain seed
 WIDTH = 9.0
@@ -22,11 +20,6 @@ def east_road(loop):
     """The road as a way; `loop` is the mountain loop's centre line."""
     corners = list(CORNERS)
     corners[0] = nearest_on_line(loop, *corners[0])
-    points = resample(chaikin(corners, 3), SPACING)
-    xs, zs = [x for x, _ in points], [z for _, z in points]
-    x0, z0 = math.floor(min(xs) / CELL) * CELL - CELL, math.floor(min(zs) / CELL) * CELL - CELL
-    samples = int(max(max(xs) - x0, max(zs) - z0) / CELL) + 3
-    ground = Terrain(SEED, x0, z0, samples)
-    heights = smooth_profile([ground.height(x, z) for x, z in points], 21, 3)
+    points, heights = ground_profile(corners, SPACING, SEED)
     heights = limit_grade(heights, SPACING, 0.06)
     return Way("East Road", points, heights, WIDTH, SHOULDER, DROP, paved=True)

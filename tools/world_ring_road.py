@@ -8,7 +8,7 @@ every section it passes cuts the whole of it into its ground, so the borders hav
 import math
 
 from world_roads import Way, pin_ends
-from world_terrain import CELL, Terrain, chaikin, limit_grade, resample, smooth_profile
+from world_terrain import CELL, ground_profile, limit_grade
 
 SEED = 7               # the world's terrain seed
 WIDTH = 9.0
@@ -95,12 +95,7 @@ def ring_road(loop_road, town_level, river_distance):
     says how far a point lies from the river's middle line. Returns (way, bridge spans)."""
     corners = list(CORNERS)
     corners[0] = beside(loop_road.points, corners[0], corners[1])
-    points = resample(chaikin(corners, 3), SPACING)
-    xs, zs = [x for x, _ in points], [z for _, z in points]
-    x0, z0 = math.floor(min(xs) / CELL) * CELL - CELL, math.floor(min(zs) / CELL) * CELL - CELL
-    samples = int(max(max(xs) - x0, max(zs) - z0) / CELL) + 3
-    ground = Terrain(SEED, x0, z0, samples)
-    heights = smooth_profile([ground.height(x, z) for x, z in points], 21, 3)
+    points, heights = ground_profile(corners, SPACING, SEED)
     heights = [max(h, BRIDGE_DECK) if river_distance(x, z) < 40 else h for (x, z), h in zip(points, heights)]
     # The last stretch eases onto the town's level ground,
     walked = 0.0

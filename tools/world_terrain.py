@@ -164,3 +164,14 @@ class Terrain:
         dx = self.height(x + CELL, z) - self.height(x - CELL, z)
         dz = self.height(x, z + CELL) - self.height(x, z - CELL)
         return math.hypot(dx, dz) / (2 * CELL)
+
+
+def ground_profile(corners, spacing, seed):
+    """A road's centre line rounded through `corners`, a point every `spacing` m, and the terrain's own
+    heights along it, smoothed: sections on both sides of a border cut the same road into their ground."""
+    points = resample(chaikin(corners, 3), spacing)
+    xs, zs = [x for x, _ in points], [z for _, z in points]
+    x0, z0 = math.floor(min(xs) / CELL) * CELL - CELL, math.floor(min(zs) / CELL) * CELL - CELL
+    samples = int(max(max(xs) - x0, max(zs) - z0) / CELL) + 3
+    ground = Terrain(seed, x0, z0, samples)
+    return points, smooth_profile([ground.height(x, z) for x, z in points], 21, 3)
