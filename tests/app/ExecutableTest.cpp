@@ -203,19 +203,23 @@ TEST(Executable, AnOutputAskedForThatIsNotWrittenIsNoSuccess) {
     struct Case {
         std::string arguments;
         std::string message;
+        std::string environment;
     };
     const Case cases[] = {
         {"--screenshot " + (dir / "late.png").string() + " --at 30",
          "late.png was not written (the run ended before the time given with --at)"},
         {"--report " + (dir / "no/such/folder/r.json").string(), "r.json cannot be written"},
         {"--script " + (dir / "shot.json").string(),
-         "screenshot " + (dir / "no/such/folder/s.png").string() + " was not written"},
+         "screenshot " + (dir / "no/such/folder/s.png").string() + " was not written",
+         // The leak checker's own tracer can fall over at the exit of a run that drew pictures.
+         "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\""},
     };
     std::ofstream(dir / "shot.json") << R"({"steps": [{"at": 0.2, "screenshot": ")" +
                                             (dir / "no/such/folder/s.png").string() + R"("}]})";
     for (const Case& c : cases) {
         GameRun run = runGame("--headless --level 0 --max-seconds 1 --data-dir " + (dir / "data").string() +
-                              " " + c.arguments);
+                                  " " + c.arguments,
+                              c.environment);
         EXPECT_EQ(run.exitCode, 6) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
